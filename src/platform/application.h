@@ -1,0 +1,24 @@
+#pragma once
+
+namespace velmora {
+
+/// What a front end runs: the window, or a driver without one.
+class Application {
+ public:
+  virtual ~Application() = default;
+  virtual void Frame(float seconds) = 0;
+  /// True on going to the background, false on coming back.
+  virtual void Pause(bool paused) = 0;
+  virtual void Quit() = 0;
+};
+
+class SceneLoader {
+ public:
+  static constexpr int kBootScene = 0;
+  static constexpr int kMainScene = 1;
+
+  virtual ~SceneLoader() = default;
+  virtual void LoadScene(int index) = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#include "platform/assets.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kManifest = "manifest.txt";
+
+[[noreturn]] void ReportMissing(const fs::path& file) {
+  throw std::runtime_error("the game's assets are missing or incomplete: cannot find " +
+                           file.string() + ". Build or install the game again.");
+}
+
+}  // namespace
+
+Assets::Assets(fs::path folder) : folder_(std::move(folder)) {
+  std::ifstream manifest(folder_ / kManifest);
+  if (!manifest) ReportMissing(folder_ / kManifest);
+  for (std::string file; std::getline(manifest, file);) {
+    if (!fs::is_regular_file(folder_ / file)) ReportMissing(folder_ / file);
+  }
+}
+
+Assets Assets::OfThisProgram() {
+  const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path built = programs / "assets";
+  return Assets(fs::exists(built / kManifest)
+                    ? built
+                    : (programs / VELMORA_INSTALLED_ASSETS).lexically_normal());
+}
+
+fs::path Assets::PictureFile(std::string_view picture) const {
+  return folder_ / "pictures" / (std::string(picture) + ".qoi");
+}
+
+fs::path Assets::FontFile(FontWeight weight) const {
+  return folder_ / "fonts" / (weight == FontWeight::kBold ? "Inter-Bold.otf" : "Inter-Medium.otf");
+}
+
+fs::path Assets::MusicFile() const { return folder_ / "music" / "theme.ogg"; }
+
+}  // namespace velmora

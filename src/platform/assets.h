@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/node.h"
+
+namespace velmora {
+
+/// The folder of rendered pictures, fonts and music.
+class Assets {
+ public:
+  /// Throws std::runtime_error if a file that the folder's manifest lists is missing.
+  explicit Assets(std::filesystem::path folder);
+
+  /// The assets of the running program: beside it in a build folder, or where it was installed.
+  static Assets OfThisProgram();
+
+  std::filesystem::path PictureFile(std::string_view picture) const;
+  std::filesystem::path FontFile(FontWeight weight) const;
+  std::filesystem::path MusicFile() const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace velmora

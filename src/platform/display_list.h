@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/stage.h"
+
+namespace velmora {
+
+struct DrawnPicture {
+  std::string file;
+  Color tint;
+
+  friend bool operator==(const DrawnPicture&, const DrawnPicture&) = default;
+};
+
+struct DrawnText {
+  std::string text;
+  TextStyle style;
+
+  friend bool operator==(const DrawnText&, const DrawnText&) = default;
+};
+
+struct DrawItem {
+  Placement placement;
+  Vec2 size;
+  std::variant<DrawnPicture, PlateStyle, DrawnText> content;
+
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
+};
+
+/// One frame as plain values, back to front. Equal lists look the same, so a frame equal to the one
+/// before need not be drawn.
+using DisplayList = std::vector<DrawItem>;
+
+DisplayList ListDisplay(const Stage& stage);
+
+}  // namespace velmora

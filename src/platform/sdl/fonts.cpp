@@ -1,0 +1,47 @@
+#include "platform/sdl/fonts.h"
+
+namespace velmora::sdl {
+namespace {
+
+/// Large enough that rounding to pixels does not show in a measured width.
+constexpr int kMeasuringSize = 200;
+/// Dragging a window's corner passes through many sizes that are never needed again.
+constexpr std::size_t kMostOpenFonts = 12;
+
+}  // namespace
+
+Fonts::Fonts(Assets assets) : assets_(std::move(assets)) {
+  if (TTF_Init() != 0) throw Error("cannot start the font library");
+}
+
+Fonts::~Fonts() {
+  open_.clear();
+  TTF_Quit();
+}
+
+float Fonts::Width(const std::string& line, FontWeight weight) {
+  int width = 0;
+  TTF_SizeUTF8(Open(weight, kMeasuringSize), line.c_str(), &width, nullptr);
+  return static_cast<float>(width) / kMeasuringSize;
+}
+
+Surface Fonts::Render(const std::string& line, FontWeight weight, int pixel_size) {
+  return Surface(
+      Checked(TTF_RenderUTF8_Blended(Open(weight, pixel_size), line.c_str(), {255, 255, 255, 255}),
+              "cannot draw text"));
+}
+
+TTF_Font* Fonts::Open(FontWeight weight, int pixel_size) {
+  const std::pair key(weight, pixel_size);
+  if (const auto found = open_.find(key); found != open_.end()) return found->second.get();
+
+  if (open_.size() >= kMostOpenFonts) open_.clear();
+  const std::string file = assets_.FontFile(weight);
+  TTF_Font* font = Checked(TTF_OpenFont(file.c_str(), pixel_size), "cannot open " + file);
+  open_[key].reset(font);
+  // Glyphs placed between pixels keep a drawn line as wide as it was measured.
+  if (pixel_size != kMeasuringSize) TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+  return font;
+}
+
+}  // namespace velmora::sdl

@@ -1,0 +1,40 @@
+#include "platform/sdl/music_loop.h"
+
+#include <cmath>
+
+namespace velmora::sdl {
+
+MusicLoop::~MusicLoop() {
+  music_.reset();
+  if (device_open_) Mix_CloseAudio();
+  Mix_Quit();
+}
+
+void MusicLoop::Start() {
+  // There are no sound effects to keep in step, so a long buffer only saves wake-ups.
+  constexpr int kBufferSamples = 4096;
+  constexpr int kForever = -1;
+
+  device_open_ = Mix_OpenAudio(44'100, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+  if (device_open_) music_.reset(Mix_LoadMUS(file_.c_str()));
+  SetVolume(volume_);
+  if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) {
+    log_.Info(Error("playing without sound").what());
+  }
+}
+
+void MusicLoop::SetPaused(bool paused) {
+  if (!music_) return;
+  if (paused) {
+    Mix_PauseMusic();
+  } else {
+    Mix_ResumeMusic();
+  }
+}
+
+void MusicLoop::SetVolume(float volume) {
+  volume_ = volume;
+  if (music_) Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+}  // namespace velmora::sdl

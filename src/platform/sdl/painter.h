@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/assets.h"
+#include "platform/display_list.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/texture_cache.h"
+#include "platform/services.h"
+
+namespace velmora::sdl {
+
+/// The largest area of the screen's shape that fits in the middle of an output.
+struct Letterbox {
+  explicit Letterbox(SDL_Point output);
+
+  Vec2 ToDesignUnits(Vec2 pixel) const;
+
+  float scale;  ///< Pixels to a design unit.
+  SDL_Rect area;
+};
+
+/// Draws display lists. Text, plates and pictures are made for the very pixels they cover, so they
+/// are sharp at any size.
+class Painter {
+ public:
+  Painter(SDL_Renderer& renderer, const Assets& assets, Log& log);
+
+  void Draw(const DisplayList& list);
+  /// For when the graphics device has lost the textures.
+  void ForgetTextures() { textures_.Clear(); }
+
+  FontMetrics& font_metrics() { return fonts_; }
+
+ private:
+  void Draw(const DrawItem& item, const DrawnPicture& picture);
+  void Draw(const DrawItem& item, const PlateStyle& style);
+  void Draw(const DrawItem& item, const DrawnText& text);
+  SDL_Point Pixels(Vec2 size) const;
+  SDL_FRect Target(const Placement& placement, SDL_Point size) const;
+  void Copy(const TextureCache::Entry& source, SDL_Point size, const Placement& placement,
+            Color tint);
+
+  SDL_Renderer& renderer_;
+  Assets assets_;
+  Log& log_;
+  Fonts fonts_;
+  TextureCache textures_;
+  float scale_ = 1;
+};
+
+}  // namespace velmora::sdl

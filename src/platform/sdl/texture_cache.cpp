@@ -1,0 +1,43 @@
+#include "platform/sdl/texture_cache.h"
+
+#include <algorithm>
+
+#include "platform/sdl/surfaces.h"
+
+namespace velmora::sdl {
+
+const TextureCache::Entry& TextureCache::Get(const std::string& key,
+                                             const std::function<Surface()>& make) {
+  const auto [place, is_new] = entries_.try_emplace(key);
+  Entry& entry = place->second;
+  entry.last_used = frame_;
+  if (!is_new) return entry;
+
+  if (const Surface surface = make()) {
+    entry.texture.reset(
+        Checked(SDL_CreateTextureFromSurface(&renderer_, surface.get()), "cannot make a texture"));
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    entry.size = {surface->w, surface->h};
+    entry.opaque = IsOpaque(*surface);
+    bytes_ += entry.bytes();
+  }
+  return entry;
+}
+
+void TextureCache::EndFrame(std::size_t budget_bytes) {
+  while (bytes_ > budget_bytes) {
+    const auto oldest = std::ranges::min_element(
+        entries_, {}, [](const auto& entry) { return entry.second.last_used; });
+    if (oldest->second.last_used == frame_) break;
+    bytes_ -= oldest->second.bytes();
+    entries_.erase(oldest);
+  }
+  ++frame_;
+}
+
+void TextureCache::Clear() {
+  entries_.clear();
+  bytes_ = 0;
+}
+
+}  // namespace velmora::sdl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/handles.h"
+
+namespace velmora::sdl {
+
+/// Textures made when first needed, and dropped again, longest unused first, to stay in a budget.
+class TextureCache {
+ public:
+  struct Entry {
+    Texture texture;  ///< Null if the surface could not be made.
+    SDL_Point size{};
+    bool opaque = false;
+    std::uint64_t last_used = 0;
+
+    std::size_t bytes() const { return std::size_t{4} * static_cast<std::size_t>(size.x * size.y); }
+  };
+
+  explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  /// Valid until the end of the frame.
+  const Entry& Get(const std::string& key, const std::function<Surface()>& make);
+  /// What the frame has used stays, even beyond the budget.
+  void EndFrame(std::size_t budget_bytes);
+  void Clear();
+
+ private:
+  SDL_Renderer& renderer_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace velmora::sdl

@@ -1,0 +1,61 @@
+#include "platform/sdl/window.h"
+
+#include "platform/sdl/surfaces.h"
+
+namespace velmora::sdl {
+namespace {
+
+SDL_Window* OpenWindow(const std::string& title) {
+  return Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                 "cannot open a window");
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("cannot open a display");
+
+  // With no display SDL falls back on a driver that shows nothing, and says nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    SDL_Quit();
+    throw std::runtime_error(
+        "cannot open a display: start the game from a desktop, where DISPLAY or WAYLAND_DISPLAY "
+        "is set");
+  }
+}
+
+Window::Window(const std::string& title, std::string_view icon, const Assets& assets, Log& log)
+    : window_(OpenWindow(title)),
+      renderer_(Checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                        "cannot draw into the window")),
+      painter_(*renderer_, assets, log) {
+  SDL_SetWindowMinimumSize(window_.get(), 480, 270);
+  SDL_SetWindowIcon(window_.get(), LoadPicture(assets.PictureFile(icon), {128, 128}).get());
+  SDL_StopTextInput();
+}
+
+bool Window::Show(const Stage& stage) {
+  DisplayList list = ListDisplay(stage);
+  if (valid_ && list == shown_) return false;
+  painter_.Draw(list);
+  SDL_RenderPresent(renderer_.get());
+  shown_ = std::move(list);
+  valid_ = true;
+  return true;
+}
+
+Vec2 Window::ToDesignUnits(int x, int y) const {
+  SDL_Point size{};
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  return Letterbox(size).ToDesignUnits({static_cast<float>(x), static_cast<float>(y)});
+}
+
+}  // namespace velmora::sdl
