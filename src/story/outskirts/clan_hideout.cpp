@@ -1,0 +1,7 @@
+#include "story/script.h"
+
+namespace velmora {
+
+void Game::Gate0_quest() { Perform(kClanHideout, std::nullopt); }
+
+}  // namespace velmora

@@ -1,0 +1,7 @@
+#include "story/script.h"
+
+namespace velmora {
+
+void Game::Event0() { Perform(kFarewellEvent, std::nullopt); }
+
+}  // namespace velmora

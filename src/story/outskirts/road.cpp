@@ -1,0 +1,7 @@
+#include "story/script.h"
+
+namespace velmora {
+
+void Game::Gate3_quest() { Perform(kRoad, std::nullopt); }
+
+}  // namespace velmora

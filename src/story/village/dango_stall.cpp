@@ -1,0 +1,7 @@
+#include "story/script.h"
+
+namespace velmora {
+
+void Game::Velmora6_quest() { Perform(kDangoStall, std::nullopt); }
+
+}  // namespace velmora
