@@ -1,7 +1,168 @@
+// The road from Velmora, where the story of dorvan and his pupils ends for now.
+
 #include "story/script.h"
 
 namespace velmora {
+namespace {
 
-void Game::Gate3_quest() { Perform(kRoad, std::nullopt); }
+// This screen has its own wording of the closing lines, and its own French spelling of their
+// speaker.
+constexpr Actor kRoadDeveloper{kDeveloper.list,
+                               kDeveloper.look,
+                               {kDeveloper.name.rus, kDeveloper.name.eng, kDeveloper.name.portu,
+                                kDeveloper.name.spa, "Developper"}};
+
+const Dialogue kSettingOut{
+    .stage = {{0, kTavor}, {1, kBelvin}, {2, kMirela}, {3, kBrugan}},
+    .lines = {
+        {kTavor,
+         {.rus = "Глядите, верстовой столб! И корова! Тут даже пахнет по-другому!",
+          .eng = "Look, a milestone! And a cow! Even the air tastes different out here!",
+          .portu = "Olhem, um marco de estrada! E uma vaca! Aqui até o ar tem outro gosto!",
+          .spa = "¡Miren, un poste de camino! ¡Y una vaca! ¡Aquí hasta el aire sabe distinto!",
+          .fra = "Regardez, une borne! Et une vache! Même l'air n'a pas le même goût, ici!"}},
+        {kMirela,
+         {.rus = "Тавор, отсюда ещё ворота видно. Побереги восторги.",
+          .eng = "Tavor, we can still see the gate. Pace yourself.",
+          .portu = "Tavor, ainda dá para ver o portão. Economize o fôlego.",
+          .spa = "Tavor, todavía se ve la puerta. Guarda algo de emoción.",
+          .fra = "Tavor, on voit encore la porte. Garde un peu de souffle."}},
+        {kTavor,
+         {.rus = "Не могу! Я же в первый раз ухожу так далеко от наших фонарей!",
+          .eng = "I can't! It's the first time I've ever left our lanterns behind!",
+          .portu = "Não dá! É a primeira vez que deixo as lanternas da vila para trás!",
+          .spa = "¡No puedo! ¡Es la primera vez que dejo atrás los faroles de la aldea!",
+          .fra = "Impossible! C'est la première fois que je laisse nos lanternes derrière moi!"}},
+        {kBrugan,
+         {.rus = "Мой защитник потрясён коровой. Что же будет, когда мы встретим разбойника?",
+          .eng = "My protector is amazed by a cow. What use will he be against a bandit?",
+          .portu = "Meu protetor se espanta com uma vaca. De que vai servir contra um bandido?",
+          .spa = "Mi protector se asombra con una vaca. ¿De qué me servirá contra un bandido?",
+          .fra = "Mon protecteur s'émerveille devant une vache. Que fera-t-il devant un brigand?"}},
+        {kTavor,
+         {.rus = "Эй! Да любой разбойник от меня без сапог удерёт!",
+          .eng = "Hey! Any bandit who meets me will run right out of his boots!",
+          .portu = "Ei! Bandido que cruzar comigo foge deixando as botas!",
+          .spa = "¡Oiga! ¡El bandido que se cruce conmigo huirá sin sus botas!",
+          .fra = "Hé! Le brigand qui me croisera en perdra ses bottes!"}},
+        {kTavor,
+         {.rus = "Вас, между прочим, охраняет будущий Прелан Вельморы!",
+          .eng = "You happen to be walking next to the future Prelan of Velmora!",
+          .portu = "Fique sabendo que o senhor anda ao lado do futuro Prelan de Velmora!",
+          .spa = "¡Sepa usted que camina junto al futuro Prelan de Velmora!",
+          .fra = "Sachez que vous marchez à côté du futur Prelan de Velmora!"}},
+        {kTavor,
+         {.rus = "Ещё табличку на мост повесите: «Меня провожал сам Тавор»!",
+          .eng = "You'll be putting a plaque on your bridge: Tavor himself walked me home!",
+          .portu = "Ainda vai pôr uma placa na sua ponte: o próprio Tavor me levou para casa!",
+          .spa = "¡Ya pondrá una placa en su puente: el mismísimo Tavor me trajo a casa!",
+          .fra = "Un jour, vous graverez sur votre pont: Tavor en personne m'a raccompagné!"}},
+        {kBrugan,
+         {.rus = "Прелан — это опора, на нём вся деревня держится.",
+          .eng = "A Prelan is a keystone. A whole village leans on him.",
+          .portu = "Um Prelan é um pilar. A vila inteira se apoia nele.",
+          .spa = "Un Prelan es un pilar. Toda la aldea se apoya en él.",
+          .fra = "Un Prelan, c'est une clé de voûte. Tout un village repose sur lui."}},
+        {kBrugan,
+         {.rus = "А ты, парень, камешек в башмаке. На таком и скамейка не устоит.",
+          .eng = "You, lad, are a pebble in a shoe. I wouldn't rest a bench on you.",
+          .portu = "Você, rapaz, é uma pedrinha no sapato. Não sustenta nem um banco.",
+          .spa = "Tú, muchacho, eres una piedrita en el zapato. No sostienes ni un banco.",
+          .fra = "Toi, petit, tu es un caillou dans la chaussure. Tu ne calerais pas un banc."}},
+        {kTavor,
+         {.rus = "Камешки растут! Ну, то есть... я-то точно вырасту!",
+          .eng = "Pebbles grow! Well, they don't, but I will!",
+          .portu = "Pedrinha também cresce! Tá, não cresce, mas eu vou crescer!",
+          .spa = "¡Las piedritas crecen! Bueno, no, ¡pero yo sí!",
+          .fra = "Les cailloux, ça grandit! Enfin, non, mais moi, si!"}},
+        {kTavor,
+         {.rus = "Вот получу посох с фонарём — сами передо мной шапку снимете!",
+          .eng = "And once I've got that lantern staff, you'll be bowing with the rest!",
+          .portu = "E quando o cajado com a lanterna for meu, o senhor vai me fazer reverência!",
+          .spa = "¡Y cuando tenga el bastón con el farol, usted me hará una reverencia!",
+          .fra = "Et quand j'aurai le bâton à la lanterne, vous me saluerez bien bas!"}},
+        {kBrugan,
+         {.rus = "Кланяюсь я только низким притолокам.",
+          .eng = "I bow to low doorways and nothing else.",
+          .portu = "Eu só me curvo para passar em porta baixa.",
+          .spa = "Yo solo me inclino ante las puertas bajas.",
+          .fra = "Je ne me baisse que sous les portes basses."}},
+        {kBrugan,
+         {.rus = "Хоть десять посохов получи, уважения от меня — ни на гвоздь.",
+          .eng = "Get yourself ten staffs, and you still won't have a nail's worth of my respect.",
+          .portu = "Pode juntar dez cajados, que do meu respeito não leva nem um prego.",
+          .spa = "Consigue diez bastones si quieres, que de mi respeto no tendrás ni un clavo.",
+          .fra = "Aurais-tu dix bâtons, tu n'aurais pas un clou de mon respect."}},
+        {kTavor,
+         {.rus = "(У-ух, старый пень! Чтоб у тебя каждый день карандаш ломался!)",
+          .eng = "(Ooh, the old stump! I hope his pencil snaps every single day!)",
+          .portu = "(Grr, velho rabugento! Tomara que o lápis dele quebre todo santo dia!)",
+          .spa = "(¡Uy, viejo gruñón! ¡Ojalá se le rompa el lápiz todos los días!)",
+          .fra = "(Oh, le vieux grincheux! Que son crayon casse tous les matins!)"}},
+        {kMirela,
+         {.rus = "Сменим тему. Господин Бруган, вы ведь из страны Сорваск?",
+          .eng =
+              "A change of subject, I think. Mr Brugan, you come from the Land of Sorvask, don't you?",
+          .portu = "Vamos mudar de assunto. Senhor Brugan, o senhor é do País de Sorvask, não é?",
+          .spa = "Cambiemos de tema. Señor Brugan, usted es del País de Sorvask, ¿verdad?",
+          .fra =
+              "Changeons de sujet. Monsieur Brugan, vous venez du pays de Sorvask, n'est-ce pas?"}},
+        {kBrugan,
+         {.rus = "Оттуда. Сто рек, и все текут не там, где надо. А что?",
+          .eng = "I do. A hundred rivers, and every one in the wrong place. Why?",
+          .portu = "Sou. Cem rios, e todos no lugar errado. Por quê?",
+          .spa = "Así es. Cien ríos, y todos mal puestos. ¿Por qué?",
+          .fra = "Oui. Cent rivières, et pas une au bon endroit. Pourquoi?"}},
+        {kMirela,
+         {.rus = "В моих книгах о ней всего полстраницы. Сэнсэй, а ниндзя там есть?",
+          .eng = "My books give it only half a page. Sensei, does Sorvask have any ninja?",
+          .portu = "Meus livros só trazem meia página sobre ele. Sensei, há ninjas em Sorvask?",
+          .spa = "Mis libros apenas le dan media página. Sensei, ¿hay ninjas en Sorvask?",
+          .fra = "Mes livres n'en disent qu'une demi-page. Sensei, y a-t-il des ninjas à Sorvask?"},
+         {.clip = "Gate3_quest_hide"}},
+        {kDorvan,
+         {.rus = "Ни одного. Паромщики, цапли и очень много сырости.",
+          .eng = "Not one. Ferrymen, herons and a great deal of damp.",
+          .portu = "Nenhum. Só barqueiros, garças e muita umidade.",
+          .spa = "Ni uno. Barqueros, garzas y muchísima humedad.",
+          .fra = "Pas un seul. Des passeurs, des hérons et beaucoup d'humidité."},
+         {.stage = Lineup{{0, kTavor}, {1, kBelvin}, {2, kMirela}, {3, kDorvan}},
+          .clip = "Gate3_quest_show"}},
+        {kDorvan,
+         {.rus = "Да и на миссиях такого низкого ранга ниндзя не попадаются. Опасайтесь мозолей.",
+          .eng =
+              "Besides, one meets no ninja on a mission ranked this low. Your chief enemy will be blisters.",
+          .portu =
+              "Além disso, missão de nível tão baixo não topa com ninjas. O maior perigo são as bolhas no pé.",
+          .spa =
+              "Además, en misiones de tan bajo rango no aparecen ninjas. El peor enemigo serán las ampollas.",
+          .fra =
+              "D'ailleurs, on ne croise aucun ninja dans une mission de si bas rang. Méfiez-vous des ampoules."}},
+        {kBelvin, kSilence},
+        {kRoadDeveloper,
+         {.rus = "Продолжение игры находится в разработке!",
+          .eng = "The continuation of the game is in development!",
+          .portu = "A continuação do jogo está em desenvolvimento!",
+          .spa = "¡La continuación del juego está en desarrollo!",
+          .fra = "La suite du jeu est en développement!"},
+         {.clip = "Gate3_quest_develop"}},
+        {kRoadDeveloper,
+         {.rus = "Следите за обновлениями игры на сайте:\n{0}",
+          .eng = "Follow the game updates on the site:\n{0}",
+          .portu = "Acompanhe as atualizações do jogo no site:\n{0}",
+          .spa = "Siga las actualizaciones del juego en el sitio:\n{0}",
+          .fra = "Suivez les mises à jour du jeu sur le site:\n{0}"},
+         {.stage = Lineup{}}},
+    }};
+
+std::optional<Episode> ChooseEpisode(const GameState& state) {
+  // The scene belongs to the whole team, so it does not matter who is being played.
+  if (state.quest_dorvan == 11) return Episode{kSettingOut, ToGate()};
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Game::Gate3_quest() { Perform(kRoad, ChooseEpisode(state_)); }
 
 }  // namespace velmora
