@@ -56,15 +56,14 @@ const Dialogue kMeeting{
           .fra =
               "Ne te fie pas à sa taille. Ce gamin est un hôte: une bête scellée sommeille en lui."}},
         {kSelvek,
-         {.rus = "Баррик Толланд. Не думал я, что мостки Фенмарша снова заскрипят под тобой.",
+         {.rus = "Баррик Толланд. Не думал я, что каменные цапли Фенмарша увидят тебя снова.",
           .eng =
-              "Barrik Tolland. I did not think the boards of Fenmarsh would creak under you again.",
+              "Barrik Tolland. I did not think the stone herons of Fenmarsh would ever see you again.",
           .portu =
-              "Barrik Tolland. Não pensei que as tábuas de Fenmarsh voltariam a ranger sob os seus pés.",
-          .spa =
-              "Barrik Tolland. No creí que las tablas de Fenmarsh volverían a crujir bajo tus pies.",
+              "Barrik Tolland. Não pensei que as garças de pedra de Fenmarsh voltariam a ver você.",
+          .spa = "Barrik Tolland. No creí que las garzas de piedra de Fenmarsh volverían a verte.",
           .fra =
-              "Barrik Tolland. Je ne pensais pas que les planches de Fenmarsh grinceraient encore sous tes pas."}},
+              "Barrik Tolland. Je ne pensais pas que les hérons de pierre de Fenmarsh te reverraient un jour."}},
         {kBarrik,
          {.rus = "Я не сыростью подышать приехал. Выбора мне не дали.",
           .eng = "I didn't come back for the damp. I wasn't given a choice.",
