@@ -42,7 +42,7 @@ struct DialogueLayout {
 
 const std::vector<DialogueLayout> kDialogueLayouts{
     {kHome, kPair},
-    {kOffice, kTwoAgainstOne, {{"Velmora1_quest_show", Move::kEnter, {1}}}},
+    {kOffice, kOneAgainstTwo, {{"Velmora1_quest_show", Move::kEnter, {1}}}},
     {kTrainingGround,
      kThreeAgainstOne,
      {{"Velmora2_quest_show", Move::kEnter, {3}},

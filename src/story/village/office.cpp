@@ -64,15 +64,14 @@ const Dialogue kFirstMission{
           .spa = "Ay, ay, ay... Con lo tranquilo que iba el día.",
           .fra = "Ah, là, là... La journée était si calme."}},
         {kJessivar,
-         {.rus = "Ага, попался, дед! Вылезай из-за стола и дерись! Кто победит, того и посох!",
-          .eng =
-              "Found you, Grandpa! Come out from behind that desk and fight! Winner keeps the staff!",
+         {.rus = "Ага, попался, дед! Бросай свои свитки и дерись! Кто победит, того и посох!",
+          .eng = "Found you, Grandpa! Leave those scrolls and fight me! Winner keeps the staff!",
           .portu =
-              "Achei você, vovô! Saia de trás dessa mesa e lute! Quem ganhar fica com o cajado!",
+              "Achei você, vovô! Largue esses pergaminhos e lute! Quem ganhar fica com o cajado!",
           .spa =
-              "¡Te encontré, abuelo! ¡Sal de ese escritorio y pelea! ¡El que gane se queda con el bastón!",
+              "¡Te encontré, abuelo! ¡Deja esos pergaminos y pelea! ¡El que gane se queda con el bastón!",
           .fra =
-              "Je te tiens, grand-père! Sors de derrière ce bureau et bats-toi! Le gagnant garde le bâton!"},
+              "Je te tiens, grand-père! Lâche tes rouleaux et bats-toi! Le gagnant garde le bâton!"},
          {.stage = Lineup{{0, kTavor}, {1, kJessivar}, {2, kPrelan}},
           .clip = "Velmora1_quest_show"}},
         {kTavor, kPuzzled},
