@@ -82,7 +82,10 @@ Save FromJson(std::string_view text) {
     return depth <= 1;
   };
   const Json json = Json::parse(text, skip_nested, /*allow_exceptions=*/false);
-  if (!json.is_object()) throw std::runtime_error("it is not a JSON object");
+  // The parser takes a zero byte for the end of the text, whatever follows it.
+  if (!json.is_object() || text.find('\0') != std::string_view::npos) {
+    throw std::runtime_error("it is not a JSON object");
+  }
 
   Save save;
   for (const Field& field : kFields) {
