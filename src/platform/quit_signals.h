@@ -16,6 +16,8 @@ class QuitSignals {
     pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
     // A closed terminal or pipe must not end the game in the middle of a log line.
     std::signal(SIGPIPE, SIG_IGN);
+    // Nor must a limit on file sizes: the write then fails, and is logged like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
   }
 
   bool Received() const {

@@ -22,14 +22,18 @@ bool IsWebAddress(std::string_view url) {
          std::ranges::none_of(url, is_blank_or_control);
 }
 
-/// Starts `program argument` with no signals blocked, whatever the game blocks for itself.
+/// Starts `program argument` with no signals blocked or ignored, whatever the game does for itself.
 std::error_code Spawn(std::string program, std::string argument, pid_t& child) {
   sigset_t none;
   sigemptyset(&none);
+  sigset_t all;
+  sigfillset(&all);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
   const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
   const int error =
       posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments.data(), environ);
