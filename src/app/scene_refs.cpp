@@ -54,6 +54,10 @@ std::map<std::string_view, Pictures> BindCast(const Stage& stage) {
   return cast;
 }
 
+void RequireClips(const ScreenRefs& screen, std::initializer_list<std::string_view> clips) {
+  for (const std::string_view clip : clips) screen.fade->Require(clip);
+}
+
 void RequireVideos(const VideoPlayer& videos) {
   for (const FightRow& row : FightTable()) {
     for (const std::string_view video : {row.win_video, row.lose_video}) {
@@ -73,7 +77,9 @@ Pictures BindPictures(const Stage& stage, std::string_view list, std::size_t len
 SceneRefs::SceneRefs(Stage& stage) : mainCamera(&stage.camera), videos(&stage.videos) {
   const NodeIndex nodes(stage);
   const auto screen = [&](const Screen& which, std::size_t figures, std::size_t captions) {
-    return BindScreen(stage, nodes, which, figures, captions);
+    ScreenRefs refs = BindScreen(stage, nodes, which, figures, captions);
+    RequireClips(refs, {refs.opening_clip});
+    return refs;
   };
 
   for (const auto& [place, figures, captions, portraits] : kPlaceLists) {
@@ -89,7 +95,7 @@ SceneRefs::SceneRefs(Stage& stage) : mainCamera(&stage.camera), videos(&stage.vi
     maps[i] = screen(MapScreen(i), 1, kMapCaptions[i]);
     object_map[i] = nodes.List<Node>("object_map" + std::to_string(i), kMapObjects[i]);
   }
-  fight = screen(FightScreen(), 0, 0);
+  fight = BindScreen(stage, nodes, FightScreen(), 0, 0);
   action0 = screen(ActionScreen(0), 1, 0);
   action1 = screen(ActionScreen(1), 1, 2);
   action2 = screen(ActionScreen(2), 0, 1);
@@ -124,6 +130,12 @@ SceneRefs::SceneRefs(Stage& stage) : mainCamera(&stage.camera), videos(&stage.vi
   sprite_combo = BindPictures(stage, "sprite_combo", 12);
   sprite_flower = BindPictures(stage, "sprite_flower", 3);
   sprite_empty = BindPictures(stage, "sprite_empty", 1);
+
+  RequireClips(fight, {"Print", "Print3easy", "Print3normal", "Print3hard", "Print5easy",
+                       "Print5normal", "Print5hard"});
+  RequireClips(action2, {"Action2_1"});
+  RequireClips(action6, {"Action6_1", "Action6_2"});
+  RequireClips(shop0, {"Shop0_1"});
   RequireVideos(stage.videos);
 }
 

@@ -94,11 +94,16 @@ void Playhead::Advance(float seconds) {
   if (now >= clip.length()) Stop();
 }
 
-void ClipPlayer::Play(std::string_view name) {
+const Clip& ClipPlayer::Require(std::string_view name) const {
   const auto clip = std::ranges::find(clips_, name, &Clip::name);
   if (clip == clips_.end()) throw SceneError("the scene has no clip " + std::string(name));
-  if (on_play_) on_play_(clip->name());
-  playhead_.Start(*clip);
+  return *clip;
+}
+
+void ClipPlayer::Play(std::string_view name) {
+  const Clip& clip = Require(name);
+  if (on_play_) on_play_(clip.name());
+  playhead_.Start(clip);
 }
 
 void ClipPlayer::Stop(std::string_view name) {

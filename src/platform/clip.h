@@ -89,7 +89,8 @@ class ClipPlayer {
   /// Only while the scene is being built.
   void Add(Clip clip) { clips_.push_back(std::move(clip)); }
 
-  /// Throws SceneError if there is no such clip.
+  /// These two throw SceneError if there is no such clip.
+  const Clip& Require(std::string_view name) const;
   void Play(std::string_view name);
   /// Does nothing unless that clip is the one running.
   void Stop(std::string_view name);
