@@ -104,9 +104,9 @@ void BuildMap(const SceneContext& context, std::size_t number) {
   for (std::size_t i = 0; i < layout.destinations.size(); ++i) {
     const auto& [routine, centre, object] = layout.destinations[i];
     Button& button = AddDestination(map.root, context.Calls(routine), map.Caption(i), centre);
-    if (!object) continue;
-    button.name = EntryName("object_map" + std::to_string(number), *object);
-    button.shown = false;
+    // Shown until the rules say otherwise, so that a map is no dead end for someone it does not
+    // know.
+    if (object) button.name = EntryName("object_map" + std::to_string(number), *object);
   }
   if (layout.has_settings) AddIconButton(map.root, context.Calls("Action6"), "gear", {1220, 60});
 
