@@ -203,7 +203,8 @@ TEST(Hubs, StartASceneThatIsDueOnArrival) {
         continue;
       }
       EXPECT_EQ(player.stage().camera.position, camera);
-      EXPECT_EQ(player.TakeClips().back(), hub);
+      EXPECT_EQ(player.state().next, 1);
+      EXPECT_THAT(player.TakeClips(), ElementsAre(hub + "_quest", hub));
     }
   }
 }
