@@ -118,7 +118,7 @@ struct Moving {
 /// The farewell has no portrait slots: its two figures belong to the picture.
 void AddFarewellFigures(Node& screen) {
   AddFigure(screen, {}, {250, kFigureFoot}, Facing::kRight).picture.file = "cast/voskar.listening";
-  AddFigure(screen, {}, {1030, kFigureFoot}, Facing::kLeft).picture.file = "cast/barrik.beaten";
+  AddFigure(screen, {}, {1030, kFigureFoot}, Facing::kLeft).picture.file = "cast/barrik.dying";
 }
 
 Node& AddDeveloperCard(Node& screen) {
