@@ -28,12 +28,10 @@ std::optional<Episode> BoutEpisode(const Rival& rival, const BoutScenes& scenes,
   if (!IsStrongEnough(rival, *bout, state.*rival.power)) {
     return Episode{scenes.refusal, LeaveBy(exit)};
   }
-  if (state.story == "none") return Episode{scenes.opening, FightAgainst(rival.key, fight->signs)};
-  if (state.story == "win1") {
-    return Episode{scenes.won, LeaveBy(exit).Storing(rival.bouts_won, *bout).ClearingStory()};
-  }
-  if (state.story == "lose1") return Episode{scenes.lost, LeaveBy(exit).ClearingStory()};
-  return std::nullopt;
+  return AroundFight{.before = {scenes.opening, FightAgainst(rival.key, fight->signs)},
+                     .lost = {scenes.lost, LeaveBy(exit)},
+                     .won = {scenes.won, LeaveBy(exit).Storing(rival.bouts_won, *bout)}}
+      .Choose(state.story);
 }
 
 }  // namespace velmora

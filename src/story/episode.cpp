@@ -24,6 +24,14 @@ Ending Ending::ResumingAt(int step) && {
   return std::move(*this);
 }
 
+std::optional<Episode> AroundFight::Choose(std::string_view story) && {
+  lost.ending.clears_story = won.ending.clears_story = true;
+  if (story == "none") return std::move(before);
+  if (story == "lose1") return std::move(lost);
+  if (story == "win1") return std::move(won);
+  return std::nullopt;
+}
+
 Ending LeaveBy(Routine exit) { return {.exit = exit}; }
 
 Ending ToMap() { return LeaveBy(&Game::Map_handler); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,17 @@ struct Episode {
   Dialogue dialogue;
   Ending ending;
   int first_step = 0;  ///< The value of `next` at its first line.
+};
+
+/// What a screen tells before a fight, and after either outcome.
+struct AroundFight {
+  Episode before;
+  Episode lost;
+  Episode won;
+
+  /// The one that `story` calls for; telling an outcome clears it. Nothing while a result is
+  /// pending.
+  std::optional<Episode> Choose(std::string_view story) &&;
 };
 
 }  // namespace velmora

@@ -184,14 +184,12 @@ std::optional<Episode> FightWithOmbric(const GameState& state) {
     return Episode{kOmbricCornered.Then({{kThulbor, kNotEnoughChakra}}), ToGate()};
   }
   const Ending fight = FightAgainst("ombric", 5);
-  if (state.story == "none") return Episode{kOmbricCornered, fight};
-  if (state.story == "lose1") return Episode{kOmbricStands, fight};
-  if (state.story == "win1") {
-    // Voskar is waiting close by: the same tap begins the talk with him.
-    return Episode{kOmbricTaken,
-                   LeaveBy(&Game::Morvane5_quest).Storing(&Save::quest_thulbor, 4).ClearingStory()};
-  }
-  return std::nullopt;
+  // Voskar is waiting close by: the tap that ends the victory begins the talk with him.
+  return AroundFight{
+      .before = {kOmbricCornered, fight},
+      .lost = {kOmbricStands, fight},
+      .won = {kOmbricTaken, LeaveBy(&Game::Morvane5_quest).Storing(&Save::quest_thulbor, 4)}}
+      .Choose(state.story);
 }
 
 std::optional<Episode> ChooseEpisode(const GameState& state) {

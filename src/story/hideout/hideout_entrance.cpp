@@ -231,12 +231,10 @@ std::optional<Episode> FightWithVashtel(const GameState& state) {
     return Episode{kVashtelWaylays.Then({{kVoskar, kNotEnoughChakra}}), ToGate()};
   }
   const Ending fight = FightAgainst("vashtel", 5);
-  if (state.story == "none") return Episode{kVashtelWaylays, fight};
-  if (state.story == "lose1") return Episode{kVashtelTaunts, fight};
-  if (state.story == "win1") {
-    return Episode{kVashtelBeaten, ToGate().Storing(&Save::quest_voskar, 8).ClearingStory()};
-  }
-  return std::nullopt;
+  return AroundFight{.before = {kVashtelWaylays, fight},
+                     .lost = {kVashtelTaunts, fight},
+                     .won = {kVashtelBeaten, ToGate().Storing(&Save::quest_voskar, 8)}}
+      .Choose(state.story);
 }
 
 std::optional<Episode> ChooseEpisode(const GameState& state) {

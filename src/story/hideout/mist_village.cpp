@@ -172,11 +172,10 @@ std::optional<Episode> FightWithSelvek(const GameState& state) {
   if (state.power_garrow < kPowerToFaceSelvek) {
     return Episode{kSelvekChallenges.Then({{kNilo, kTooWeakToHypnotise}}), ToGate()};
   }
-  if (state.story == "none") return Episode{kSelvekChallenges, FightAgainst("selvek", 3)};
-  if (state.story == "win1")
-    return Episode{kSelvekInThrall, LeaveBy(&Game::Event1).ClearingStory()};
-  if (state.story == "lose1") return Episode{kNiloSlipsAway, ToGate().ClearingStory()};
-  return std::nullopt;
+  return AroundFight{.before = {kSelvekChallenges, FightAgainst("selvek", 3)},
+                     .lost = {kNiloSlipsAway, ToGate()},
+                     .won = {kSelvekInThrall, LeaveBy(&Game::Event1)}}
+      .Choose(state.story);
 }
 
 std::optional<Episode> ChooseEpisode(const GameState& state) {

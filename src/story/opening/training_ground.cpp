@@ -18,10 +18,10 @@ constexpr int kPassed = 10;
 std::optional<Episode> SparringEpisode(const Sparring& sparring, const GameState& state,
                                        Ending victory) {
   const Ending fight = FightAgainst(sparring.enemy, kSigns);
-  if (state.story == "none") return Episode{sparring.challenge, fight};
-  if (state.story == "lose1") return Episode{sparring.lost, fight};
-  if (state.story == "win1") return Episode{sparring.won, std::move(victory).ClearingStory()};
-  return std::nullopt;
+  return AroundFight{.before = {sparring.challenge, fight},
+                     .lost = {sparring.lost, fight},
+                     .won = {sparring.won, std::move(victory)}}
+      .Choose(state.story);
 }
 
 Episode ReadyEpisode(const ReadyPupil& pupil, const GameState& state) {

@@ -129,15 +129,13 @@ const Dialogue kClanComesFirst{
     }};
 
 std::optional<Episode> FireballEpisode(const GameState& state) {
-  if (state.story == "none") {
-    if (state.power_belvin < kFireballPower) return Episode{kTooWeakForFire, ToGate()};
-    return Episode{kFirstAttempt, FightAgainst("none", 3)};
-  }
-  if (state.story == "lose1") return Episode{kOnlySmoke, FightAgainst("none", 3)};
-  if (state.story == "win1") {
-    return Episode{kFireAtLast, ToGate().Storing(&Save::quest_belvin, 2).ClearingStory()};
-  }
-  return std::nullopt;
+  const Ending practice = FightAgainst("none", 3);
+  const bool is_strong_enough = state.power_belvin >= kFireballPower;
+  return AroundFight{.before = is_strong_enough ? Episode{kFirstAttempt, practice}
+                                                : Episode{kTooWeakForFire, ToGate()},
+                     .lost = {kOnlySmoke, practice},
+                     .won = {kFireAtLast, ToGate().Storing(&Save::quest_belvin, 2)}}
+      .Choose(state.story);
 }
 
 std::optional<Episode> ChooseEpisode(const GameState& state) {

@@ -170,16 +170,12 @@ const Dialogue kFlowersNotFound{
 
 std::optional<Episode> QuarrelWithYelsa(const GameState& state) {
   const Ending fight = FightAgainst("yelsa", kSignsAgainstYelsa);
-  if (state.story == "none") {
-    if (state.power_mirela == kPowerToFaceYelsa) return Episode{kYelsasChallenge, fight};
-    return Episode{kTooWeakForYelsa, ToGate()};
-  }
-  if (state.story == "lose1") return Episode{kYelsaGloats, fight};
-  if (state.story == "win1") {
-    return Episode{kYelsaBeaten,
-                   LeaveBy(&Game::Action2).Storing(&Save::quest_mirela, 2).ClearingStory()};
-  }
-  return std::nullopt;
+  const bool is_strong_enough = state.power_mirela == kPowerToFaceYelsa;
+  return AroundFight{.before = is_strong_enough ? Episode{kYelsasChallenge, fight}
+                                                : Episode{kTooWeakForYelsa, ToGate()},
+                     .lost = {kYelsaGloats, fight},
+                     .won = {kYelsaBeaten, LeaveBy(&Game::Action2).Storing(&Save::quest_mirela, 2)}}
+      .Choose(state.story);
 }
 
 std::optional<Episode> FlowerSearch(const GameState& state) {

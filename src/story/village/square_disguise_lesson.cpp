@@ -195,15 +195,16 @@ const Dialogue kScolding{
 
 std::optional<Episode> DisguiseLessonEpisode(const GameState& state) {
   if (state.quest_tavor != 3) return NothingToDo(kTavor, &Game::Map_handler);
-  if (state.story == "none") return Episode{kProposal, FightAgainst("none", 3)};
-  if (state.story == "lose1") return Episode{kBotchedDisguise, FightAgainst("none", 3)};
-  if (state.story == "win1") return Episode{kCaughtByOrvel, FightAgainst("orvel", 3)};
   // The fight against orvel comes back as "end", whoever won it.
   if (state.story == "end") {
     return Episode{kScolding,
                    LeaveBy(&Game::Velmora3_quest).Storing(&Save::quest_tavor, 4).ClearingStory()};
   }
-  return std::nullopt;
+  const Ending practice = FightAgainst("none", 3);
+  return AroundFight{.before = {kProposal, practice},
+                     .lost = {kBotchedDisguise, practice},
+                     .won = {kCaughtByOrvel, FightAgainst("orvel", 3)}}
+      .Choose(state.story);
 }
 
 }  // namespace velmora
