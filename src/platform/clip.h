@@ -13,8 +13,8 @@ namespace velmora {
 enum class Ease { kLinear, kIn, kOut, kInOut, kOvershoot, kJump };
 
 struct Key {
-  float time;
-  float value;
+  float time = 0;
+  float value = 0;
   Ease ease = Ease::kOut;
 };
 

@@ -18,7 +18,7 @@ struct Placement {
 };
 
 struct PlacedNode {
-  Node* node;
+  Node* node = nullptr;
   Placement placement;
 
   bool Contains(Vec2 point) const;

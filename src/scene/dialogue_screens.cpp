@@ -103,7 +103,7 @@ constexpr std::array<Box, 3> kBoxes{{{"props/box_clan_hideout", {990, 316}},
                                      {"props/box_office", {1026, 266}},
                                      {"props/box_forest", {940, 418}}}};
 
-constexpr float kFigureFoot = 690;
+constexpr float kFigureFoot = 674;
 constexpr float kMoveSeconds = 0.5F;
 constexpr float kMoveDistance = 160;
 
@@ -119,6 +119,14 @@ struct Moving {
 void AddFarewellFigures(Node& screen) {
   AddFigure(screen, {}, {250, kFigureFoot}, Facing::kRight).picture.file = "cast/voskar.listening";
   AddFigure(screen, {}, {1030, kFigureFoot}, Facing::kLeft).picture.file = "cast/barrik.dying";
+}
+
+/// Runs behind the panel from side to side, and hides where the half figures are cut off.
+void AddStageEdge(Node& screen) {
+  constexpr float kHeight = kScreenSize.y - kFigureFoot + 8;
+  Node& edge = AddShape(screen, {kScreenCentre.x, kScreenSize.y - kHeight / 2},
+                        {kScreenSize.x, kHeight}, {.fill = Rgb(0x4a2c45)});
+  AddShape(edge, {0, -kHeight / 2}, {kScreenSize.x, style::kOutline}, {.fill = style::kInk});
 }
 
 Node& AddDeveloperCard(Node& screen) {
@@ -157,14 +165,14 @@ Button& AddAdvancePanel(const SceneContext& context, Node& screen, Place place) 
   return panel;
 }
 
-void RestoreEverything(Clip& opening, const Moving& moving) {
+void RestoreStage(Clip& opening, const Moving& moving) {
   for (Image* portrait : moving.portraits) {
     StepIn(opening, *portrait);
     opening.Hold(*portrait, &Pose::opacity, 1);
   }
-  opening.Hold(*moving.developer, &Pose::opacity, 0)
-      .Hold(*moving.arrow, &Pose::opacity, 1)
-      .At(0, [lock = moving.lock] { lock.Button_true(); });
+  opening.Hold(*moving.arrow, &Pose::opacity, 1).At(0, [lock = moving.lock] {
+    lock.Button_true();
+  });
 }
 
 Clip MakeClip(const ExtraClip& extra, const Moving& moving) {
@@ -210,6 +218,7 @@ void BuildDialogueScreen(const SceneContext& context, const DialogueLayout& layo
     const auto [x, facing] = layout.spots[slot];
     portraits[slot] = &AddFigure(screen.root, screen.Figure(slot), {x, kFigureFoot}, facing);
   }
+  AddStageEdge(screen.root);
   Node& developer = AddDeveloperCard(screen.root);
   Button& panel = AddAdvancePanel(context, screen.root, place);
   Image& arrow = AddPicture(panel, "icons/advance", {552, 40}, {40, 32});
@@ -219,7 +228,9 @@ void BuildDialogueScreen(const SceneContext& context, const DialogueLayout& layo
   way_out.shown = false;
 
   const Moving moving{portraits, &developer, &arrow, {&panel}};
-  RestoreEverything(screen.opening, moving);
+  RestoreStage(screen.opening, moving);
+  // In the dead forest nobody speaks but the developer.
+  screen.opening.Hold(developer, &Pose::opacity, place == kDeadForest ? 1 : 0);
   screen.clips.Add(std::move(screen.opening));
   for (const ExtraClip& extra : layout.clips) screen.clips.Add(MakeClip(extra, moving));
 }

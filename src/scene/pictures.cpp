@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr Color kSilhouette = Rgb(0x120e18);
-constexpr Color kListeningShade = Rgb(0xb4aec2);
+constexpr Color kListeningShade = Rgb(0xc2bcce);
 
 struct Looks {
   std::string_view list;

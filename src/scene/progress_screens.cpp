@@ -9,7 +9,7 @@ void BuildWantedBook(const SceneContext& context) {
   ScreenBuilder screen(context, ActionScreen(1), "screens/wanted_book");
   Image& portrait = AddFigure(screen.root, screen.Figure(0), {395, 550}, Facing::kRight, 0.72F);
   screen.opening.Animate(portrait, &Pose::brightness, {{0, 0.3F}, {style::kOpeningSeconds, 1}});
-  AddLabel(screen.root, screen.Caption(0), {895, 190}, {380, 140}, style::kHeading);
+  AddLabel(screen.root, screen.Caption(0), {895, 190}, {360, 126}, style::kHeading);
 
   Node& stars = screen.root.Add({895, 350});
   stars.name = "object_action1[0]";
@@ -20,10 +20,12 @@ void BuildWantedBook(const SceneContext& context) {
     row.size = {row.picture.name.starts_with("sprite_stars3") ? 300.F : 390.F, 90};
   });
 
-  screen.AddCaptionButton("Action1_reward", 1, {895, 490}, style::kButtonSize, style::kEmber).name =
-      "object_action1[1]";
+  Button& reward =
+      screen.AddCaptionButton("Action1_reward", 1, {895, 490}, style::kButtonSize, style::kEmber);
+  reward.name = "object_action1[1]";
   Node& claimed = screen.root.Add({895, 420});
   claimed.name = "object_action1[2]";
+  reward.shown = claimed.shown = false;
   PopIn(screen.opening, AddPicture(claimed, "props/claimed", {}, {220, 220}));
 
   screen.AddArrows(568, 320);

@@ -2,6 +2,7 @@
 
 #include "app/scripts.h"
 #include "scene/screens.h"
+#include "story/speakers.h"
 
 namespace velmora {
 namespace {
@@ -22,28 +23,41 @@ void AddUnusedCaptions(const ScreenBuilder& screen, std::initializer_list<std::s
   }
 }
 
-/// A row of dots that tells which of the eight characters is on show.
-void AddRosterDots(const SceneContext& context, ScreenBuilder& screen) {
+/// Says who is on show, and with a row of dots which of the eight that is.
+void AddNamePlate(const SceneContext& context, ScreenBuilder& screen) {
+  // In the order of `kRoster`.
+  static constexpr std::array kActors{kTavor,  kBelvin, kMirela, kDorvan,
+                                      kFeldor, kNilo,   kVoskar, kThulbor};
   const auto centre_of = [](std::size_t dot) {
-    return Vec2{36 * (static_cast<float>(dot) - static_cast<float>(kRoster.size() - 1) / 2), 0};
+    return Vec2{28 * (static_cast<float>(dot) - static_cast<float>(kActors.size() - 1) / 2), 22};
   };
-  Node& row = AddPlate(screen.root, {kScreenCentre.x, 40}, {320, 48}, style::kPlum);
-  for (std::size_t dot = 0; dot < kRoster.size(); ++dot) {
-    AddShape(row, centre_of(dot), {16, 16}, {.fill = style::kInk, .radius = 8});
+
+  Node& plate = AddPlate(screen.root, {kScreenCentre.x, 50}, {400, 84}, style::kPlum);
+  Label& name = AddLabel(plate, "text_action0[0]", {0, -13}, {370, 40}, style::kButtonText);
+  for (std::size_t dot = 0; dot < kActors.size(); ++dot) {
+    AddShape(plate, centre_of(dot), {12, 12}, {.fill = style::kInk, .radius = 6});
   }
-  Node& lit = AddShape(row, {}, {26, 26}, {style::kGold, style::kInk, 3, 13});
-  screen.opening.At(0, [&lit, centre_of, &state = context.game.state()] {
-    lit.position = centre_of(static_cast<std::size_t>(state.opt));
+  Node& lit = AddShape(plate, {}, {20, 20}, {style::kGold, style::kInk, 3, 10});
+  screen.opening.At(0, [&name, &lit, centre_of, &state = context.game.state()] {
+    const auto shown = static_cast<std::size_t>(state.opt);
+    name.text = kActors.at(shown).name.In(FindLanguage(state.lang).value_or(Language::kEng));
+    lit.position = centre_of(shown);
   });
 }
 
 void BuildSelection(const SceneContext& context) {
   ScreenBuilder screen(context, ActionScreen(0), "screens/selection");
-  StepIn(screen.opening, AddFigure(screen.root, screen.Figure(0), {640, 720}, Facing::kRight));
-  AddRosterDots(context, screen);
+  Image& portrait = AddFigure(screen.root, screen.Figure(0), {640, 720}, Facing::kRight, 0.96F);
+  StepIn(screen.opening, portrait);
+  AddNamePlate(context, screen);
   screen.AddArrows(390, 380);
-  AddIconButton(screen.root, context.Calls("Action0_character"), "check", {640, 655}, {240, 92},
-                style::kEmber);
+
+  Button& choose = AddIconButton(screen.root, context.Calls("Action0_character"), "check",
+                                 {640, 655}, {240, 92}, style::kEmber);
+  screen.opening.At(0, [&choose, &portrait] {
+    const bool is_for_sale = portrait.picture.name.ends_with("[0]");
+    choose.image->picture.file = is_for_sale ? "icons/coin" : "icons/check";
+  });
   screen.clips.Add(std::move(screen.opening));
 }
 

@@ -108,6 +108,8 @@ void Painter::Draw(const DrawItem& item, const DrawnText& text) {
     const float x = centred ? 0 : (static_cast<float>(source.size.x) / scale_ - item.size.x) / 2;
     Placement placement = item.placement;
     placement.centre = placement.centre + Vec2{x, y} * placement.scale;
+    // Lettering dims less than its plate: a disabled button's count-down is there to be read.
+    placement.brightness = std::sqrt(std::max(0.F, placement.brightness));
     Copy(source, source.size, placement, style.color);
   }
 }

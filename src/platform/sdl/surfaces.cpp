@@ -21,8 +21,8 @@ float Coverage(float depth) { return std::clamp(depth + 0.5F, 0.0F, 1.0F); }
 
 Color PlatePixel(const PlateStyle& style, float depth, float outline_width) {
   const float inside = Coverage(depth - outline_width);
-  const float fill = inside * style.fill.a;
-  const float outline = (Coverage(depth) - inside) * style.outline.a;
+  const float fill = inside * static_cast<float>(style.fill.a);
+  const float outline = (Coverage(depth) - inside) * static_cast<float>(style.outline.a);
   const float alpha = fill + outline;
   const float share = alpha > 0 ? outline / alpha : 0;
   const auto mix = [share](float from, float to) {

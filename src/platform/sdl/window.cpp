@@ -42,14 +42,13 @@ Window::Window(const std::string& title, std::string_view icon, const Assets& as
   SDL_StopTextInput();
 }
 
-bool Window::Show(const Stage& stage) {
+void Window::Show(const Stage& stage) {
   DisplayList list = ListDisplay(stage);
-  if (valid_ && list == shown_) return false;
+  if (valid_ && list == shown_) return;
   painter_.Draw(list);
   SDL_RenderPresent(renderer_.get());
   shown_ = std::move(list);
   valid_ = true;
-  return true;
 }
 
 Vec2 Window::ToDesignUnits(int x, int y) const {

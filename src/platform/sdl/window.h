@@ -11,8 +11,8 @@ class Window {
  public:
   Window(const std::string& title, std::string_view icon, const Assets& assets, Log& log);
 
-  /// Draws the stage, unless the window shows just that already. Returns whether it drew.
-  bool Show(const Stage& stage);
+  /// Draws the stage, unless the window shows just that already.
+  void Show(const Stage& stage);
   /// The window has lost what it showed.
   void Invalidate() { valid_ = false; }
   void ForgetTextures() { painter_.ForgetTextures(); }
