@@ -47,6 +47,7 @@ TEST(Launch, ALanguageButtonStartsTavorsStoryAndKeepsTheRest) {
     EXPECT_THAT(player.TakeClips(), IsEmpty());
     player.Tap(button);
     EXPECT_EQ(player.ScreenName(), "Velmora2_quest");
+    EXPECT_EQ(player.state().next, 1);
 
     GameState expected;
     Assign(expected, "money=1200 lang=" + key);
