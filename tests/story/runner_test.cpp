@@ -52,6 +52,32 @@ TEST(DialogueRunner, AnEmptyScreenKeepsItsTextAndOffersAWayOut) {
   }
 }
 
+TEST(DialogueRunner, APlayerWithNothingToDoHasTheNameAndLookOfThatPlaceAndTime) {
+  struct Case {
+    Place place;
+    std::string_view given;
+    std::string_view name;
+    std::string_view portraits;
+  };
+  const std::vector<Case> cases{
+      {kForest, "player=dorvan period=present", "Dorvan Wesmark", "dorvan[2] -"},
+      {kForest, "player=dorvan period=past", "Dorvan Wesmark", "dorvan[4] -"},
+      {kMeadow, "player=dorvan period=past", "Dorvan Wesmark", "dorvan[2] -"},
+      {kForest, "player=garrow", "Garrow Corrath", "garrow[4] -"},
+      {kGorge, "player=garrow", "Nilo", "garrow[2] -"},
+      {kForest, "player=voskar", "Voskar Corrath", "voskar[4] -"},
+      {kGorge, "player=voskar", "Voskar Corrath", "voskar[2] -"},
+  };
+  for (const auto& [place, given, name, portraits] : cases) {
+    SCOPED_TRACE(given);
+    Player player;
+    player.Given(given);
+    const ShownLine line = Tell(player, place).at(0);
+    EXPECT_EQ(line.name, name);
+    EXPECT_EQ(line.portraits, portraits);
+  }
+}
+
 TEST(DialogueRunner, AnExitLocksThePanelAndTheNextOpeningBringsEveryoneBack) {
   Player player;
   player.Given("player=voskar quest_voskar=7 power_voskar=13 story=win1 next=8");
