@@ -1,15 +1,152 @@
 #include "scene/videos/videos.h"
 
-#include "fight/fight_table.h"
+#include <vector>
+
+#include "scene/backdrops.h"
+#include "scene/videos/attacks.h"
+#include "scene/videos/scenes.h"
+#include "scene/videos/shots.h"
+
+namespace velmora::video {
+namespace {
+
+using namespace attack;
+
+struct Setting {
+  Place place;
+  std::string_view period = "present";
+};
+
+/// Who meets whom, and where.
+struct Match {
+  Setting setting;
+  Emblem emblem;
+  std::vector<Character> heroes;
+  std::vector<Character> rivals;
+};
+
+/// A fight and its two videos.
+struct Fight {
+  std::string_view won;
+  std::string_view lost;
+  Match match;
+  Shot skirmish;
+  Attack technique;  ///< Wins the fight, or fizzles...
+  Attack answer;     ///< ...and then this loses it.
+};
+
+struct Scene {
+  std::string_view name;
+  Setting setting;
+  Shot script;
+};
+
+// clang-format off
+std::vector<Fight> Fights() {
+  const Setting old_training_ground{kTrainingGround, "past"};
+  const Match pelham    {{kMeadow},           kVillage,      {cast::kTavor},   {cast::kPelham}};
+  const Match trevik    {{kForest},           kVillage,      {cast::kBelvin},  {cast::kTrevik}};
+  const Match yelsa     {{kMeadow},           kVillage,      {cast::kMirela},  {cast::kYelsa}};
+  const Match brumm     {{kSquare},           kVillage,      {cast::kDorvan},  {cast::kBrumm}};
+  const Match ambush    {{kRoad},             kVillage,      {cast::kDorvan},  {cast::kGrendo}};
+  const Match brondel   {{kForest, "past"},   kVillage,      {cast::kFeldor},  {cast::kBrondel}};
+  const Match selmarch  {{kMistVillage},      kOrganisation, {cast::kNilo},    {cast::kSelvek}};
+  const Match ombric    {{kGorge},            kOrganisation, {cast::kThulbor}, {cast::kOmbric}};
+  const Match grendo    {{kSnowPlain},        kOrganisation, {cast::kThulbor}, {cast::kGrendo}};
+  const Match partners  {{kSnowPlain},        kOrganisation, {cast::kThulbor}, {cast::kGrendo, cast::kSarvell}};
+  const Match heron     {{kAwakeningEvent},   kOrganisation, {cast::kVoskar},  {cast::kSelvek}};
+  const Match vashtel   {{kHideoutEntrance},  kOrganisation, {cast::kVoskar},  {cast::kVashtel}};
+  const Match pupils    {{kTrainingGround},   kVillage, {cast::kTavor, cast::kBelvin, cast::kMirela},       {cast::kDorvan}};
+  const Match old_pupils{old_training_ground, kVillage, {cast::kBoyDorvan, cast::kBoyGarrow, cast::kPella},  {cast::kFeldor}};
+  const Match hobrand   {old_training_ground, kVillage, {cast::kBoyDorvan, cast::kBoyGarrow, cast::kFeldor}, {cast::kHobrand}};
+  const Match captain   {old_training_ground, kVillage, {cast::kYoungVoskar, cast::kCorvane},                {cast::kCaptainDorvan}};
+
+  return {
+      {"tavor_win1_wynn",     "tavor_lose1_wynn",     pelham,     Duck,       kShadowClone,         kStaffBlow},
+      {"tavor_win2_wynn",     "tavor_lose2_wynn",     pelham,     Clash,      kDemonsWind,          kStaffWheel},
+      {"tavor_win3_wynn",     "tavor_lose3_wynn",     pelham,     Parry,      kComboTavor,          kStaffVault},
+      {"belvin_win1_trevik",  "belvin_lose1_trevik",  trevik,     Duck,       kFireStance,          kLoosedFalcon},
+      {"belvin_win2_trevik",  "belvin_lose2_trevik",  trevik,     Clash,      kFireBall,            kFeatherDarts},
+      {"belvin_win3_trevik",  "belvin_lose3_trevik",  trevik,     Parry,      kFalconFall,          kFalconFlock},
+      {"mirela_win_yelsa",    "mirela_lose_yelsa",    yelsa,      Parry,      kGreatMirela,         kPetalGale},
+      {"team7_win_dorvan",    "team7_lose_dorvan",    pupils,     Parry,      kTeamwork,            kFangedHunters},
+      {"dorvan_win_feldor",   "dorvan_lose_feldor",   old_pupils, Duck,       kFireBall,            kEmbrith},
+      {"dorvan_win1_brumm",   "dorvan_lose1_brumm",   brumm,      Duck,       kFireBall,            kHaymaker},
+      {"dorvan_win2_brumm",   "dorvan_lose2_brumm",   brumm,      Clash,      kFangedHunters,       kTossedWeight},
+      {"dorvan_win3_brumm",   "dorvan_lose3_brumm",   brumm,      Parry,      kLightningBlade,      kGroundPound},
+      {"dorvan_win4_brumm",   "dorvan_lose4_brumm",   brumm,      Vanish,     kThunderAndLightning, kBodySlam},
+      {"dorvan_win_grendo",   "dorvan_lose_grendo",   ambush,     Clash,      kLightningBlade,      kHookHail},
+      {"feldor_win_hobrann",  "feldor_lose_hobrann",  hobrand,    Parry,      kEmbrithTogether,     kOldBear},
+      {"feldor_win1_brondel", "feldor_lose1_brondel", brondel,    Duck,       kDivineSpeed,         kSprint},
+      {"feldor_win2_brondel", "feldor_lose2_brondel", brondel,    Vanish,     kEmbrith,             kMantleDarts},
+      {"feldor_win3_brondel", "feldor_lose3_brondel", brondel,    Clash,      kZephralFlash,        kRunRings},
+      {"feldor_win4_brondel", "feldor_lose4_brondel", brondel,    Parry,      kFlyingFulgar,        kDustDevil},
+      {"nilo_win_selvek",     "nilo_lose_selvek",     selmarch,   Vanish,     kHeavenlyChain,       kFenWisps},
+      {"thulbor_win_ombric",  "thulbor_lose_ombric",  ombric,     Parry,      kBigShark,            kCloudRam},
+      {"thulbor_win1_grendo", "thulbor_lose1_grendo", grendo,     Duck,       kSharkProjectile,     kHookBlow},
+      {"thulbor_win2_grendo", "thulbor_lose2_grendo", grendo,     Clash,      kPowerOfVorskele,     kIceTeeth},
+      {"thulbor_win3_grendo", "thulbor_lose3_grendo", grendo,     Parry,      kShockWave,           kAvalanche},
+      {"thulbor_win4_grendo", "thulbor_lose4_grendo", partners,   Duck,       kBigShark,            kTwinBlizzard},
+      {"voskar_win_selvek",   "voskar_lose_selvek",   heron,      DodgeHeron, kSwordHaltrem,        kFenHeron},
+      {"voskar_win_dorvan",   "voskar_lose_dorvan",   captain,    Parry,      kCloning,             kLightningBlade},
+      {"voskar_win_vashtel",  "voskar_lose_vashtel",  vashtel,    Vanish,     kNocthyra,            kVials},
+  };
+}
+
+constexpr auto kScenes = std::to_array<Scene>({
+    {"tavor_win_orvel",  {kSquare},         DisguiseFoolsOrvel},
+    {"tavor_lose_orvel", {kSquare},         DisguiseAngersOrvel},
+    {"belvin_fire",      {kClanHideout},    FirePractice},
+    {"dorvan_eyrlume",   {kMemorialStone},  EyeLightAwakens},
+    {"selvek_barrik",    {kAwakeningEvent}, SelvekFellsBarrik},
+    {"selvek_awakening", {kAwakeningEvent}, HeronAwakens},
+});
+// clang-format on
+
+/// Taken in turn, so that the bouts of a series do not begin alike.
+constexpr std::array kEntrances{SlideIn, PopUp, PanAcross};
+
+void ShootFight(Take& take, const Fight& fight, Shot entrance, bool won) {
+  take.hero.Field(fight.match.heroes);
+  take.rival.Field(fight.match.rivals);
+  entrance(take);
+  if (won) {
+    fight.skirmish(take);
+    MakeSigns(take, true);
+    Strike(take.hero, fight.technique);
+    Triumph(take, fight.match.emblem);
+  } else {
+    MakeSigns(take, false);
+    Fizzle(take, fight.technique);
+    Strike(take.rival, fight.answer);
+    Defeat(take, fight.match.emblem);
+  }
+}
+
+void Add(VideoPlayer& player, std::string_view name, Setting setting,
+         std::function<void(Take&)> script) {
+  player.Add(std::string(name), [setting, script = std::move(script)](Node& canvas) {
+    Take take(canvas, BackdropOf(setting.place, setting.period));
+    script(take);
+    return take.Finish();
+  });
+}
+
+}  // namespace
+}  // namespace velmora::video
 
 namespace velmora {
 
 void AddVideos(VideoPlayer& player) {
-  for (const FightRow& row : FightTable()) {
-    for (const std::string_view name : {row.win_video, row.lose_video}) {
-      if (!name.empty()) player.Add(std::string(name), [](Node&) { return Clip().LastFor(5); });
+  using namespace video;
+  for (std::size_t row = 0; const Fight& fight : Fights()) {
+    const Shot entrance = kEntrances[row++ % kEntrances.size()];
+    for (const bool won : {true, false}) {
+      Add(player, won ? fight.won : fight.lost, fight.match.setting,
+          [=](Take& take) { ShootFight(take, fight, entrance, won); });
     }
   }
+  for (const Scene& scene : kScenes) Add(player, scene.name, scene.setting, scene.script);
 }
 
 }  // namespace velmora

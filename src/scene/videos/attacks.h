@@ -1,0 +1,62 @@
+#pragma once
+
+#include "scene/videos/moves.h"
+
+namespace velmora::video::attack {
+
+// The techniques of the playable characters.
+inline constexpr Attack kShadowClone{Shadows, kFist.In(Rgb(0x62549c)), kNight, kStar};
+inline constexpr Attack kDemonsWind{Whirl, kWindDemon, kMint, kPetal.In(kLeaf)};
+inline constexpr Attack kComboTavor{Flurry, kFist.In(kSun), kFire, kStar};
+inline constexpr Attack kFireStance{Erupt, kFlame, kFire, kFlame};
+inline constexpr Attack kFireBall{Hurl, kFireball, kFire, kFlame};
+inline constexpr Attack kFalconFall{Dive, kFireFalcon, kFire, kFeather.In(kFire)};
+inline constexpr Attack kGreatMirela{Tower, kFist.In(kDust), kSun, kBeetle};
+inline constexpr Attack kHeavenlyChain{Bind, kChain, kSun, kSpark.In(kSun)};
+inline constexpr Attack kFangedHunters{Stampede, kLynx, kDust, kStar};
+inline constexpr Attack kLightningBlade{CutThrough, kLightningSword, kSun, kSpark.In(kSun)};
+inline constexpr Attack kThunderAndLightning{Storm, kThundercloud, kSun, kSpark.In(kSun)};
+inline constexpr Attack kDivineSpeed{Blink, kComet, kSun, kSpark};
+inline constexpr Attack kEmbrith{Hurl, kBlossom, kRusset, kPetal.In(kFire)};
+inline constexpr Attack kZephralFlash{CutThrough, kZephyrSword, kMint, kFeather.In(kMint)};
+inline constexpr Attack kFlyingFulgar{Charge, kFulgar, kSun, kFeather.In(kSun)};
+inline constexpr Attack kCloning{Surround, kMoth, kNight, kSpark.In(kNight)};
+inline constexpr Attack kSwordHaltrem{Swing, kHaltrem, kNight, kSpark.In(kFire)};
+inline constexpr Attack kNocthyra{Eclipse, kMoth, kNight, kSpark.In(kSun)};
+inline constexpr Attack kSharkProjectile{Volley, kShark, kWater, kDrop};
+inline constexpr Attack kPowerOfVorskele{Swing, kVorskele, kRose, kSpark.In(kWater)};
+inline constexpr Attack kShockWave{Quake, kSlash.In(kFrost), kWater, kBoulder};
+inline constexpr Attack kBigShark{Breach, kShark, kWater, kDrop};
+inline constexpr Attack kTeamwork{PileOn, kFist.In(kSun), kSun, kStar};
+inline constexpr Attack kEmbrithTogether{PileOn, kBlossom, kFire, kPetal.In(kFire)};
+
+// Their opponents' answers.
+inline constexpr Attack kThrownBook{Lob, kBook, kRose, kFeather};
+inline constexpr Attack kPetalGale{Whirl, kWhirlwind.In(kRose), kRose, kFan};
+inline constexpr Attack kStaffBlow{Swing, kStaff, kLeaf, kStar};
+inline constexpr Attack kStaffWheel{Hurl, kSpinningStaff, kLeaf, kPetal.In(kLeaf)};
+inline constexpr Attack kStaffVault{Dive, kStaff, kLeaf, kStar};
+inline constexpr Attack kLoosedFalcon{Hurl, kFalcon, kSlate, kFeather.In(kSlate)};
+inline constexpr Attack kFeatherDarts{Volley, kFeather.In(kSlate), kSlate, kFeather};
+inline constexpr Attack kFalconFlock{Stampede, kFalcon, kSlate, kFeather.In(kSlate)};
+inline constexpr Attack kHaymaker{Rush, kFist.In(kRusset), kRusset, kStar};
+inline constexpr Attack kTossedWeight{Lob, kWeight, kRusset, kStar};
+inline constexpr Attack kGroundPound{Erupt, kRockSpike, kDust, kBoulder};
+inline constexpr Attack kBodySlam{Dive, kFist.In(kRusset), kRusset, kStar};
+inline constexpr Attack kSprint{Rush, kBoot, kRusset, kFeather.In(kRusset)};
+inline constexpr Attack kMantleDarts{Volley, kFeather.In(kRusset), kRusset, kFeather};
+inline constexpr Attack kRunRings{Blink, kBoot, kRusset, kFeather.In(kRusset)};
+inline constexpr Attack kDustDevil{Whirl, kWhirlwind.In(kDust), kDust, kFeather.In(kRusset)};
+inline constexpr Attack kHookBlow{Swing, kHook, kFrost, kSnowflake};
+inline constexpr Attack kHookHail{Volley, kHook, kFrost, kSnowflake};
+inline constexpr Attack kIceTeeth{Erupt, kIceSpike, kFrost, kSnowflake};
+inline constexpr Attack kAvalanche{Roll, kSnowball, kFrost, kSnowflake};
+inline constexpr Attack kTwinBlizzard{Whirl, kWhirlwind.In(kFrost), kFrost, kSnowflake};
+inline constexpr Attack kOldBear{Loom, kBear, kDust, kBoulder};
+inline constexpr Attack kCloudRam{Charge, kRam, kRusset, kPuff};
+inline constexpr Attack kFenGeysers{Erupt, kGeyser, kWater, kDrop};
+inline constexpr Attack kFenWisps{Volley, kWisp, kWater, kDrop};
+inline constexpr Attack kFenHeron{Loom, kHeron, kMint, kDrop};
+inline constexpr Attack kVials{Volley, kVial.In(kRose), kLeaf, kPuff.In(kLeaf)};
+
+}  // namespace velmora::video::attack

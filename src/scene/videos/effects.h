@@ -1,0 +1,35 @@
+#pragma once
+
+// Light, smoke and debris. None of it takes any of the take's time.
+
+#include "scene/videos/take.h"
+
+namespace velmora::video {
+
+/// Stands in for chance, so that a video is the same every time: evenly strewn between -1 and 1.
+float Strewn(float index);
+/// 1 for an even index, -1 for an odd one.
+float Alternating(float index);
+Vec2 Heading(float degrees);
+
+/// Sparks drawn into a growing light.
+void Gather(Side& side, Vec2 at, Color color, float seconds);
+/// Slowly turning rays.
+void Radiate(Side& side, Color color, const Cue& cue, float seconds);
+void Ripple(Side& side, Color color, const Cue& cue);
+/// The star of a blow.
+void Smack(Side& side, Color color, const Cue& cue);
+/// Smoke that hides a figure for a moment.
+void Poof(Side& side, Color color, const Cue& cue);
+/// Throws pieces of the cue's extent in all directions.
+void Scatter(Side& side, const Prop& piece, float count, const Cue& cue);
+/// Leaves pieces along the way of something that speeds up from `from` to `to`.
+void Trail(Side& side, const Prop& piece, Vec2 from, Vec2 to, float seconds);
+void SpeedLines(Side& side, float seconds, Depth depth = Depth::kBehind);
+/// An exclamation mark over the side's lead.
+void Startle(Side& side, float delay = 0);
+void Confetti(Side& side, float seconds);
+/// A small cloud that rains on one spot.
+void Drizzle(Side& side, Vec2 at, float seconds);
+
+}  // namespace velmora::video

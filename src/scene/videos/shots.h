@@ -1,0 +1,36 @@
+#pragma once
+
+// The shots that videos are cut together from. Each takes the time that it needs.
+
+#include "scene/videos/moves.h"
+
+namespace velmora::video {
+
+using Shot = void (*)(Take& take);
+
+// How the two sides arrive.
+void SlideIn(Take& take);
+void PopUp(Take& take);
+void PanAcross(Take& take);
+
+// How the hero weathers the rival's first attack.
+void Duck(Take& take);
+void Vanish(Take& take);
+void Parry(Take& take);
+void Clash(Take& take);
+void DodgeHeron(Take& take);
+
+/// Hand signs light up over the hero. Unless they are `right`, the last one drops out of the row.
+void MakeSigns(Take& take, bool right);
+/// The hero's attack comes out tiny, and goes up in smoke.
+void Fizzle(Take& take, const Attack& attack);
+/// The lead's face fills the screen, beside what he attacks with.
+void CutIn(Side& side, const Prop& prop, Color color);
+/// The attack, from its close-up to the fall of its victims.
+void Strike(Side& side, const Attack& attack);
+
+// The last shot: gold and confetti, or dusk and rain.
+void Triumph(Take& take, const Emblem& emblem);
+void Defeat(Take& take, const Emblem& emblem);
+
+}  // namespace velmora::video
