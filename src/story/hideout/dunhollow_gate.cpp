@@ -25,7 +25,7 @@ const Dialogue kBarrikSizesUpVoskar{
           .spa = "No te molestes en contarme por qué entraste a Morvane. No me interesa.",
           .fra = "Inutile de me raconter pourquoi tu as rejoint Morvane. Je m'en moque."}},
         {kBarrik,
-         {.rus = "Моя причина тоже не важна. Она истёрлась раньше, чем первые подмётки.",
+         {.rus = "Зачем пришёл я, тоже неважно. Причина истёрлась раньше, чем первые подмётки.",
           .eng = "My own reason doesn't matter either. It wore out before my first pair of soles.",
           .portu = "O meu motivo também não importa. Gastou antes do meu primeiro par de solas.",
           .spa = "Mi motivo tampoco importa. Se gastó antes que mi primer par de suelas.",
@@ -46,7 +46,7 @@ const Dialogue kBarrikSizesUpVoskar{
           .fra = "Alors je veux savoir ce que tu vaux dans la bagarre."}},
         {kBarrik,
          {.rus =
-              "У меня всё просто: вот этот клинок. Зовут Паромщик. Тяжёл, как весло, и всех переправляет.",
+              "У меня всё просто: вот этот клинок. Зову его Паромщиком. Тяжёл, как весло, и всех переправляет.",
           .eng =
               "With me it's simple: this great blade. I call it the Ferryman. Heavy as an oar, and it gets everyone across.",
           .portu =
@@ -54,7 +54,7 @@ const Dialogue kBarrikSizesUpVoskar{
           .spa =
               "Lo mío es simple: este espadón. Lo llamo el Barquero. Pesa como un remo y a todos los cruza a la otra orilla.",
           .fra =
-              "Moi, c'est simple: cette grande lame. Le Passeur. Lourde comme une rame, elle mène tout le monde sur l'autre rive."}},
+              "Moi, c'est simple: cette grande lame, le Passeur. C'est lourd comme une rame et ça mène tout le monde sur l'autre rive."}},
         {kBarrik,
          {.rus = "Твой черёд. Что умеешь?",
           .eng = "Your turn. What can you do?",
@@ -72,7 +72,7 @@ const Dialogue kBarrikSizesUpVoskar{
           .eng = "Hah! Is that all? To hear you, you do tricks at the fair. Aren't we modest.",
           .portu = "Rá! Só isso? Falando assim, parece mágico de feira. Quanta modéstia.",
           .spa = "¡Ja! ¿Nada más? Dicho así, pareces un mago de feria. Cuánta modestia.",
-          .fra = "Ha! C'est tout? À t'entendre, tu fais des tours à la foire. Quel modeste."}},
+          .fra = "Ha! C'est tout? À t'entendre, tu fais des tours à la foire. Quelle modestie."}},
         {kBarrik,
          {.rus =
               "А в трактирах говорят другое. Будто вечером у клана Коррат горела сотня фонарей, а к утру — ни одного.",
@@ -83,15 +83,16 @@ const Dialogue kBarrikSizesUpVoskar{
           .spa =
               "En las posadas cuentan otra cosa. Que al anochecer ardían cien faroles en el clan Corrath, y al alba, ninguno.",
           .fra =
-              "Dans les auberges, on dit autre chose. Cent lanternes brûlaient le soir au clan Corrath, et plus une au matin."}},
+              "Dans les auberges, on dit autre chose. Cent lanternes brûlaient le soir chez les Corrath, et plus une au matin."}},
         {kBarrik,
          {.rus = "Гасильщик — так тебя теперь зовут. Человек, который потушил собственный дом.",
           .eng = "The Snuffer, they call you now. The man who put out his own house.",
-          .portu = "O Apagador, é como chamam você agora. O homem que apagou a própria casa.",
+          .portu =
+              "Agora chamam você de Apaga-Lanternas. O homem que deixou a própria casa no escuro.",
           .spa =
               "El Apagafaroles, así te llaman ahora. El hombre que dejó a oscuras su propia casa.",
           .fra =
-              "L'Éteignoir, voilà comment on t'appelle. L'homme qui a soufflé sa propre maison."}},
+              "L'Éteignoir, voilà comment on t'appelle. L'homme qui a éteint sa propre lignée."}},
         {kVoskar, kSilence},
         {kBarrik,
          {.rus = "Ладно, твоё дело. Запахни плащ: у нас задание, выходим сейчас.",

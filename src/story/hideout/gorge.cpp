@@ -18,9 +18,9 @@ const Dialogue kOmbricCornered{
           .eng =
               "Oof, what a climb, Ombric! Host to a sealed beast, and you live with goats. I followed the smell of cheese.",
           .portu =
-              "Ufa, que subida, Ombric! Hospedeiro de uma fera e morando com cabras. Achei você pelo cheiro do queijo.",
+              "Ufa, que subida, Ombric! Hospedeiro de uma fera selada e morando com cabras. Achei você pelo cheiro do queijo.",
           .spa =
-              "¡Uf, qué subida, Ombric! Portador de una bestia y vives entre cabras. Te encontré por el olor a queso.",
+              "¡Uf, qué subida, Ombric! Portador de una bestia sellada, y vives entre cabras. Te encontré por el olor a queso.",
           .fra =
               "Ouf, quelle grimpette, Ombric! L'hôte d'une bête scellée, parmi les chèvres! J'ai suivi l'odeur du fromage."}},
         {kThulbor,
@@ -40,7 +40,7 @@ const Dialogue kOmbricCornered{
           .eng = "You're only the crust, grandad. I'm here for the filling: the beast inside you.",
           .portu = "Você é só a casca, vovô. Eu vim pelo recheio: a fera que mora aí dentro.",
           .spa =
-              "Tú solo eres la corteza, abuelo. Vengo por el relleno: la bestia que llevas dentro.",
+              "Tú no eres más que la masa, abuelo. Vengo por el relleno: la bestia que llevas dentro.",
           .fra =
               "Toi, grand-père, tu n'es que la croûte. Je viens pour la farce: la bête que tu as en toi."}},
         {kOmbric,
@@ -48,7 +48,7 @@ const Dialogue kOmbricCornered{
           .eng = "No. These cliffs will walk down to the valley before I do. Get off my path!",
           .portu =
               "Não. É mais fácil estes penhascos descerem ao vale do que eu. Fora da minha trilha!",
-          .spa = "No. Antes bajarán al valle estos riscos que yo. ¡Fuera de mi sendero!",
+          .spa = "No. Estos riscos bajarán al valle antes que yo. ¡Fuera de mi sendero!",
           .fra = "Non. Ces falaises descendront dans la vallée avant moi. Hors de mon sentier!"}},
     }};
 
@@ -92,7 +92,7 @@ const Dialogue kOmbricStands{
           .portu = "Pois é o que veremos. Carne dura só precisa de mais tempo na panela!",
           .spa = "Bueno, eso está por verse. ¡La carne dura solo necesita más rato en la olla!",
           .fra =
-              "Eh bien, c'est ce qu'on va voir. La viande dure, il suffit de la mijoter plus longtemps!"}},
+              "Eh bien, c'est ce qu'on va voir. La viande dure, il suffit de la laisser mijoter plus longtemps!"}},
     }};
 
 const Dialogue kCatchDelivered{
@@ -102,7 +102,7 @@ const Dialogue kCatchDelivered{
          {.rus = "С возвращением. Вижу, не с пустыми руками.",
           .eng = "Welcome back. Not empty-handed, I see.",
           .portu = "Bem-vindo de volta. Não veio de mãos vazias, pelo visto.",
-          .spa = "Bienvenido de vuelta. Veo que no traes las manos vacías.",
+          .spa = "Ya estás de vuelta. Veo que no traes las manos vacías.",
           .fra = "Te revoilà. Et pas les mains vides, à ce que je vois."}},
         {kThulbor,
          {.rus = "Принимай заказ: один отшельник, слегка отбитый.",
@@ -117,7 +117,7 @@ const Dialogue kCatchDelivered{
           .portu =
               "Que chatice trazer alguém vivo! É como atravessar o desfiladeiro com um ovo na colher.",
           .spa =
-              "¡Qué fastidio traerlos vivos! Es como cruzar toda la garganta con un huevo en una cuchara.",
+              "¡Qué fastidio traerlos vivos! Es como cruzar toda la Garganta con un huevo en una cuchara.",
           .fra =
               "Quelle corvée de les ramener vivants! Autant traverser toute la gorge avec un œuf dans une cuillère."}},
         {kVoskar,
@@ -148,7 +148,7 @@ const Dialogue kCatchDelivered{
               "Não foi você que lutou com o hospedeiro. Esse vovozinho jogou meia montanha em cima de mim!",
           .spa = "Tú no peleaste con el portador. ¡Este abuelito me tiró media montaña encima!",
           .fra =
-              "Tu ne t'es pas battu contre l'hôte, toi. Ce gentil grand-père m'a jeté la moitié d'une montagne dessus!"}},
+              "Tu ne t'es pas battu contre l'hôte, toi. Ce gentil grand-père m'a jeté la moitié d'une montagne sur la tête!"}},
         {kThulbor,
          {.rus =
               "Откуда тебе знать, чего мне это стоило? У меня даже аппетит пропал. На целый час!",

@@ -45,7 +45,7 @@ const Dialogue kBeforeTheHunt{
         {kThulbor,
          {.rus = "Хо-хо! Не готовили ещё такого блюда, которое я бы не доел.",
           .eng = "Ho ho! They haven't yet cooked the dish I couldn't finish.",
-          .portu = "Ho, ho! Ainda não cozinharam o prato que eu não consiga raspar.",
+          .portu = "Ho, ho! Ainda não inventaram prato que eu não consiga raspar.",
           .spa = "¡Jo, jo! Todavía no se cocina el plato que yo no pueda terminar.",
           .fra = "Ho ho! On n'a pas encore cuisiné le plat que je ne finirais pas."}},
         {kThulbor,
@@ -56,9 +56,9 @@ const Dialogue kBeforeTheHunt{
           .portu =
               "Sabe como me chamavam na minha terra? O Glutão do Pântano. Quartéis inteiros trancavam as portas.",
           .spa =
-              "¿Sabes cómo me decían en mi tierra? El Glotón del Pantano. Cuarteles enteros atrancaban la puerta.",
+              "¿Sabes cómo me decían en mi tierra? El Glotón del Pantano. Cuarteles enteros atrancaban la puerta al oírlo.",
           .fra =
-              "Tu sais comment on m'appelait, au pays? Le Glouton des Marais. Des garnisons entières s'en barricadaient."}},
+              "Tu sais comment on m'appelait, au pays? Le Glouton des Marais. Rien qu'à ce nom, les garnisons se barricadaient."}},
         {kThulbor,
          {.rus = "Да и тесак опять проголодался. Слышишь, как позвякивает?",
           .eng = "Besides, my cleaver's hungry again. Hear it rattling?",
@@ -71,7 +71,7 @@ const Dialogue kBeforeTheHunt{
           .portu =
               "Então, rumo ao Desfiladeiro das Nuvens! Dizem que o ar da montanha é o melhor tempero.",
           .spa =
-              "¡Así que a la Garganta de las Nubes! Dicen que el aire de montaña es el mejor condimento.",
+              "¡Andando, a la Garganta de las Nubes! Dicen que el aire de montaña es el mejor condimento.",
           .fra =
               "Alors, en route pour la gorge des nuages! Il paraît que l'air des cimes relève tous les plats."}},
         {kVoskar, kSilence},
@@ -124,7 +124,7 @@ const Dialogue kVashtelWaylays{
           .fra =
               "Quelque chose de jeune, de solide, de belle facture... Oh, ne bouge pas. Mais c'est tout à fait ma taille!"}},
         {kVoskar,
-         {.rus = "Чего ты хочешь — твоя забота. Ты стоишь у меня на дороге.",
+         {.rus = "Твои желания — твоя забота. Ты стоишь у меня на дороге.",
           .eng = "What you want is your own affair. You are standing in my way.",
           .portu = "O que você quer é problema seu. Está no meu caminho.",
           .spa = "Lo que tú quieras es asunto tuyo. Me estás estorbando el paso.",
@@ -149,7 +149,7 @@ const Dialogue kVashtelTaunts{
           .portu = "Eu sei que você pode muito mais. Não dilua, meu caro; quero a essência pura.",
           .spa = "Sé que puedes dar mucho más. No lo diluyas, querido; dame la esencia pura.",
           .fra =
-              "Je sais que tu peux bien davantage. Ne dilue rien, très cher; donne-moi l'essence pure."}},
+              "Je te sais capable de bien plus. Ne dilue rien, très cher; donne-moi l'essence pure."}},
         {kVoskar, kSilence},
     }};
 
@@ -212,7 +212,7 @@ const Dialogue kVashtelBeaten{
          {.rus = "(Облако пудры... и никого. Сбежал?)",
           .eng = "(A puff of powder... and no one. Has he got away?)",
           .portu = "(Uma nuvem de pó de arroz... e ninguém. Fugiu?)",
-          .spa = "(Una nube de polvos... y nadie. ¿Se escapó?)",
+          .spa = "(Una nube de talco... y nadie. ¿Se escapó?)",
           .fra = "(Un nuage de poudre... et plus personne. Il s'est enfui?)"},
          {.clip = "Morvane7_quest_hide"}},
         {kVoskar,

@@ -70,7 +70,7 @@ const Dialogue kNiloIntroducesHimself{
          {.rus = "Так что во всём Морвейне только наш глава знает, чьё лицо под этим капюшоном.",
           .eng = "So in all of Morvane, only our leader knows whose face is under here.",
           .portu =
-              "Por isso, em toda a Morvane, só o nosso líder sabe de quem é o rosto aqui embaixo.",
+              "Por isso, em toda a Morvane, só o nosso líder sabe de quem é o rosto debaixo deste capuz.",
           .spa =
               "Así que, en todo Morvane, solo nuestro líder sabe de quién es la cara que hay aquí debajo.",
           .fra =

@@ -39,7 +39,7 @@ const Dialogue kSelvekChallenges{
           .spa =
               "Estoy armando un teatrito de títeres y me falta uno con corona. Tú me vienes perfecto.",
           .fra =
-              "Je monte un petit théâtre de marionnettes, et il m'en manque une à couronne. Tu feras l'affaire."}},
+              "Je monte un petit théâtre, et il me manque une marionnette couronnée. Tu feras l'affaire."}},
         {kSelvek,
          {.rus = "Что?.. Со мной ещё никто не смел так говорить.",
           .eng = "What...? No one has ever dared speak to me so.",
@@ -101,13 +101,14 @@ const Dialogue kBarrikBriefs{
     .stage = {{0, kVoskar}, {1, kBarrik}},
     .lines = {
         {kBarrik,
-         {.rus = "Тина, гнилые сваи да туман за шиворотом. Век бы не возвращался в эту тоску.",
+         {.rus =
+              "Тина, гнилые сваи да туман за шиворотом. Век бы не возвращался в эту унылую дыру.",
           .eng =
               "Mud, rotten stilts and mist down your collar. I never meant to see this dismal hole again.",
           .portu =
               "Lama, palafita podre e névoa entrando pela gola. Nunca quis voltar a este buraco triste.",
           .spa =
-              "Lodo, pilotes podridos y niebla metida en el cuello. Nunca quise volver a este agujero tan triste.",
+              "Lodo, pilotes podridos y niebla que cala los huesos. No pensaba volver jamás a este agujero tan triste.",
           .fra =
               "De la vase, des pilotis pourris et de la brume dans le cou. Je ne voulais plus jamais revoir ce trou lugubre."}},
         {kVoskar,
@@ -122,7 +123,7 @@ const Dialogue kBarrikBriefs{
           .eng = "To business. Listen well, I'll say it once.",
           .portu = "Vamos ao trabalho. Preste atenção, que só falo uma vez.",
           .spa = "A lo nuestro. Escucha bien, que lo diré una sola vez.",
-          .fra = "Au travail. Écoute bien, je ne le dirai qu'une fois."}},
+          .fra = "Au travail. Tâche de tout retenir, j'ai horreur de radoter."}},
         {kBarrik,
          {.rus =
               "Здесь живёт человек из клана правителя этой страны. Приказ такой: до рассвета он дожить не должен.",

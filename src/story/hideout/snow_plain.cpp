@@ -45,7 +45,7 @@ const Dialogue kFirstMeeting{
           .eng =
               "Fancy meeting again after all these years. And out in the frost, where a man gets an appetite!",
           .portu =
-              "Quem diria, nos reencontrarmos depois de tantos anos. E logo no frio, que abre o apetite!",
+              "Quem diria que a gente ia se rever depois de tantos anos. E logo no frio, que abre o apetite!",
           .spa =
               "Mira que volver a vernos después de tantos años. ¡Y con este frío, que abre el apetito!",
           .fra = "Se retrouver après tant d'années! Et par ce froid qui vous ouvre l'appétit!"}},
@@ -128,7 +128,7 @@ const Dialogue kTableForThree{
           .fra =
               "Je m'en sortirais seul, bien sûr, mais il prend froid à ne rien faire. Il peut se joindre au combat?"}},
         {kThulbor,
-         {.rus = "Против? Да мой тесак с утра крошки не видел!",
+         {.rus = "Против? Да мой тесак с утра ни крошки не видел!",
           .eng = "Mind? My cleaver hasn't had a crumb since breakfast!",
           .portu = "Se me importo? Meu cutelo não vê uma migalha desde cedo!",
           .spa = "¿Molestarme? ¡Mi cuchilla no ha probado bocado desde el desayuno!",
@@ -150,7 +150,7 @@ const Dialogue kThulborGloats{
           .eng =
               "And they count you among the famous swordsmen? Those hooks are only fit to hang a kettle on.",
           .portu =
-              "E ainda contam você entre os famosos espadachins? Esses ganchos só servem para pendurar chaleira.",
+              "E ainda dizem que você é um dos famosos espadachins? Esses ganchos só servem para pendurar chaleira.",
           .spa =
               "¿Y a ti te cuentan entre los famosos espadachines? Esos ganchos solo sirven para colgar la olla.",
           .fra =

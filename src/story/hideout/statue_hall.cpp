@@ -21,7 +21,7 @@ const Dialogue kNewsOfAPartner{
          {.rus = "Пляши: я присмотрел тебе нового напарника!",
           .eng = "Guess what? I've found you a brand-new partner!",
           .portu = "Adivinhe só: achei um parceiro novinho para você!",
-          .spa = "¿Adivina qué? ¡Te encontré un compañero nuevecito!",
+          .spa = "¡A que no adivinas! ¡Te encontré un compañero nuevecito!",
           .fra = "Devine quoi? Je t'ai déniché un partenaire tout neuf!"}},
         {kVoskar, kSilence},
         {kNilo,
@@ -49,7 +49,7 @@ const Dialogue kNewsOfAPartner{
           .spa = "Me da igual quién camine a mi lado.",
           .fra = "Peu m'importe qui marche à côté de moi."}},
         {kVoskar,
-         {.rus = "Ты дал мне слово. Держи его, больше мне ничего не нужно.",
+         {.rus = "Ты дал мне слово. Сдержи его, больше мне ничего не нужно.",
           .eng = "You gave me your word. Keep it. I ask nothing else.",
           .portu = "Você me deu a sua palavra. Cumpra. Não peço mais nada.",
           .spa = "Me diste tu palabra. Cúmplela. No pido nada más.",
@@ -70,11 +70,11 @@ const Dialogue kAwaitingTheSealing{
     .stage = {{0, kThulbor}, {1, kQuillan}},
     .lines = {
         {kQuillan,
-         {.rus = "Отшельник доставлен, и даже одним куском! Отличная работа, Тулбор. Так и запишу.",
+         {.rus = "Отшельник доставлен, и даже целиком! Отличная работа, Тулбор. Так и запишу.",
           .eng =
               "One hermit, delivered, and all in one piece! Fine work, Thulbor. I shall write that down.",
           .portu = "Um eremita entregue, e inteirinho! Belo trabalho, Thulbor. Vou até anotar.",
-          .spa = "Un ermitaño entregado, ¡y de una pieza! Buen trabajo, Thulbor. Lo voy a anotar.",
+          .spa = "Un ermitaño entregado, ¡y enterito! Buen trabajo, Thulbor. Lo voy a anotar.",
           .fra =
               "Un ermite livré, et en un seul morceau! Beau travail, Thulbor. Je vais le noter."}},
         {kThulbor,
@@ -147,7 +147,7 @@ const Dialogue kReportOnBarrik{
           .eng = "In Morvane we go in twos. No moth flies on one wing.",
           .portu = "Na Morvane, andamos em duplas. Mariposa nenhuma voa com uma asa só.",
           .spa = "En Morvane vamos de dos en dos. Ninguna polilla vuela con una sola ala.",
-          .fra = "À Morvane, on va par deux. Aucune phalène ne vole d'une seule aile."}},
+          .fra = "Chez Morvane, on va par deux. Aucune phalène ne vole d'une seule aile."}},
         {kKelth,
          {.rus = "Нам нужны новые люди. Искать их придётся... долго.",
           .eng = "We need new members. Finding them will take... time.",
@@ -156,11 +156,11 @@ const Dialogue kReportOnBarrik{
           .fra = "Il nous faut de nouveaux membres. Les trouver prendra... du temps."}},
         {kKelth,
          {.rus =
-              "А пока займись своими делами. У таких, как ты, в прошлом их всегда остаётся много.",
+              "А пока займись своими делами. У таких, как ты, всегда найдётся что-то незаконченное... в прошлом.",
           .eng =
               "Until then, see to your own affairs. Men like you always leave some behind in the past.",
           .portu =
-              "Até lá, cuide dos seus assuntos. Homens como você sempre deixam alguns no passado.",
+              "Até lá, cuide dos seus assuntos. Homens como você sempre deixam pendências no passado.",
           .spa =
               "Mientras tanto, atiende tus asuntos. Los hombres como tú siempre dejan alguno en el pasado.",
           .fra =
@@ -170,7 +170,7 @@ const Dialogue kReportOnBarrik{
           .eng = "Very well. I have things to remember.",
           .portu = "Está bem. Tenho o que recordar.",
           .spa = "Está bien. Tengo cosas que recordar.",
-          .fra = "Bien. J'ai de quoi me souvenir."}},
+          .fra = "Bien. Ce ne sont pas les souvenirs qui manquent."}},
     }};
 
 std::optional<Episode> ChooseEpisode(const GameState& state) {

@@ -54,7 +54,7 @@ const Dialogue kRecruitReported{
           .eng =
               "A whopper! Thulbor Tarnwell is ours. Have the cape let out, and double the groceries.",
           .portu =
-              "Um peixão! Thulbor Tarnwell agora é nosso. Mande alargar a capa e dobrar a despensa.",
+              "Um peixão! Thulbor Tarnwell agora é nosso. Mande alargar a capa e comprar comida em dobro.",
           .spa =
               "¡Un pez gordo! Thulbor Tarnwell ya es nuestro. Manda ensanchar la capa y duplicar la despensa.",
           .fra =
@@ -83,7 +83,7 @@ const Dialogue kRecruitReported{
         {kKelth,
          {.rus = "Хорошо. Он пойдёт в паре с Воскаром.",
           .eng = "Good. He will go with Voskar.",
-          .portu = "Bom. Ele fará dupla com Voskar.",
+          .portu = "Muito bem. Ele fará dupla com Voskar.",
           .spa = "Bien. Irá con Voskar.",
           .fra = "Bien. Il ira avec Voskar."}},
         {kKelth,
@@ -95,7 +95,7 @@ const Dialogue kRecruitReported{
           .spa =
               "Uno nunca calla, el otro nunca habla... Espero que se muevan juntos, como un par de alas.",
           .fra =
-              "L'un ne se tait jamais, l'autre ne parle pas... J'espère qu'ils battront ensemble, comme deux ailes."}},
+              "L'un ne se tait jamais, l'autre ne parle pas... J'espère qu'ils s'accorderont comme deux ailes."}},
         {kNilo, kSilence},
     }};
 
@@ -106,7 +106,7 @@ const Dialogue kNiloDropsTheHood{
          {.rus = "Ну-с, как поживают наши мотылёчки? Кто куда упорхнул?",
           .eng = "Well, and how are our little moths? Who has fluttered where?",
           .portu = "E então, como vão as nossas mariposinhas? Quem voou para onde?",
-          .spa = "Y bien, ¿cómo van nuestras polillitas? ¿Quién voló a dónde?",
+          .spa = "Y bien, ¿cómo van nuestras polillitas? ¿Por dónde revolotea cada una?",
           .fra = "Alors, comment vont nos petites phalènes? Qui a voleté où?"}},
         {kKelth,
          {.rus = "Воскара и Тулбора я послал в Ущелье облаков... за зверем Омбрика.",
@@ -124,7 +124,7 @@ const Dialogue kNiloDropsTheHood{
           .fra = "Charmant. Et l'autre petit duo?"}},
         {kKelth,
          {.rus =
-              "Один погиб. Второй вернулся... после боя с ниндзя из Вельморы. От плаща остался воротник.",
+              "Один погиб. Второй вернулся... после боя с ниндзя из Вельморы. От плаща остался лишь воротник.",
           .eng =
               "One is dead. The other is back... from a fight with ninja of Velmora. Of his cape, the collar remains.",
           .portu =
@@ -165,15 +165,15 @@ const Dialogue kPartnerNotMet{
         {kKelth,
          {.rus = "Тулбор... Лестница стонала под тобой с самого низа.",
           .eng = "Thulbor... The stairs have been groaning under you all the way up.",
-          .portu = "Thulbor... A escada veio gemendo sob você desde lá de baixo.",
-          .spa = "Thulbor... La escalera viene gimiendo bajo tus pies desde abajo.",
+          .portu = "Thulbor... A escada veio gemendo com o seu peso desde lá de baixo.",
+          .spa = "Thulbor... La escalera se queja de tu peso desde el primer peldaño.",
           .fra = "Thulbor... L'escalier gémit sous toi depuis la première marche."}},
         {kKelth,
-         {.rus = "Но шаги были одни. Ты уже познакомился с напарником?",
+         {.rus = "Но поднимался ты один. Ты уже познакомился с напарником?",
           .eng = "But I heard one pair of feet. Have you met your partner?",
           .portu = "Mas ouvi só um par de pés. Já foi conhecer o seu parceiro?",
           .spa = "Pero oí un solo par de pies. ¿Ya fuiste a conocer a tu compañero?",
-          .fra = "Mais je n'ai entendu qu'un seul pas. As-tu rencontré ton partenaire?"}},
+          .fra = "Mais je n'ai entendu que tes pas. As-tu rencontré ton partenaire?"}},
         {kThulbor, kNotYet},
         {kKelth,
          {.rus = "Он ждёт тебя в убежище Морвейн. В тренировочном зале.",
@@ -211,7 +211,8 @@ const Dialogue kSentAfterOmbric{
          {.rus = "Наконец-то! Я уж и салфетку повязал. Кого подадите, господин Кельт?",
           .eng = "At last! I've had my napkin tucked in for days. Who are you serving, Lord Kelth?",
           .portu = "Até que enfim! Já estou de guardanapo no pescoço. Quem o senhor vai servir?",
-          .spa = "¡Por fin! Ya tengo puesta la servilleta. ¿A quién nos sirve usted, señor Kelth?",
+          .spa =
+              "¡Por fin! Ya tengo puesta la servilleta. ¿A quién nos va a servir de cena, señor Kelth?",
           .fra = "Enfin! J'ai déjà noué ma serviette. Qui nous servez-vous, seigneur Kelth?"}},
         {kKelth,
          {.rus = "Отшельника по имени Омбрик. Он носитель... в нём запечатан зверь.",
@@ -285,7 +286,7 @@ const Dialogue kReminderOfTheBeast{
           .portu =
               "Fique tranquilo, senhor, vai chegar quentinha. E sem nenhuma beliscada no caminho, prometo!",
           .spa =
-              "Pierda cuidado, señor, le llegará calientita. ¡Y ni un pellizco por el camino, lo prometo!",
+              "Pierda cuidado, señor, le llegará recién salida del horno. ¡Y ni un pellizco por el camino, lo prometo!",
           .fra =
               "Soyez tranquille, elle vous arrivera toute chaude. Et je n'y toucherai pas en route, promis!"}},
         {kKelth, kSilence},
@@ -318,13 +319,14 @@ const Dialogue kVoskarWelcomed{
           .eng =
               "The great countries have ruled long... and only burned each other's roofs. Now Morvane will rule the world.",
           .portu =
-              "Os grandes países governaram muito... e só queimaram os telhados uns dos outros. Agora o mundo será da Morvane.",
+              "Os grandes países reinaram por eras... e só queimaram os telhados uns dos outros. Agora o mundo será da Morvane.",
           .spa =
-              "Los grandes países han gobernado mucho... y solo se han quemado los techos. Ahora el mundo será de Morvane.",
+              "Los grandes países llevan mucho mandando... y solo saben quemar el techo ajeno. Ahora el mundo será de Morvane.",
           .fra =
-              "Les grands pays ont longtemps régné... pour se brûler les toits. Morvane gouvernera le monde à leur place."}},
+              "Les grands pays ont longtemps régné... sans rien faire que brûler le toit du voisin. Morvane gouvernera le monde."}},
         {kKelth,
-         {.rus = "Один фонарь на весь мир. И ниндзя станет не за что сражаться... и не с кем.",
+         {.rus =
+              "Один фонарь на весь мир. И у ниндзя не останется ни причин сражаться... ни врагов.",
           .eng =
               "One lantern over all the world. Then ninja will have nothing left to fight for... and no one to fight.",
           .portu =
@@ -343,14 +345,14 @@ const Dialogue kVoskarWelcomed{
           .spa =
               "Para eso necesito luchadores con talento. No pregunto qué hicieron antes. Aquí la lluvia lo lava todo.",
           .fra =
-              "Pour cela, il me faut des combattants doués. Leur passé, je ne le demande pas. Ici, la pluie lave tout."}},
+              "Pour cela, il me faut des combattants doués. Leur passé ne m'intéresse pas. Ici, la pluie lave tout."}},
         {kVoskar, kSilence},
         {kKelth,
          {.rus = "Молчишь... Это хорошо. Добро пожаловать в Морвейн.",
           .eng = "You say nothing... That is good. Welcome to Morvane.",
           .portu = "Você se cala... Isso é bom. Bem-vindo à Morvane.",
           .spa = "Callas... Eso es bueno. Bienvenido a Morvane.",
-          .fra = "Tu te tais... C'est bien. Bienvenue à Morvane."}},
+          .fra = "Tu te tais... C'est bien. Bienvenue au sein de Morvane."}},
         {kKelth,
          {.rus = "Твоим напарником будет Баррик. Он уже мокнет у входа в Данхоллоу... ждёт тебя.",
           .eng =
@@ -371,12 +373,12 @@ const Dialogue kVashtelHasFled{
           .eng = "Have you heard, Voskar? Vashtel has betrayed Morvane.",
           .portu = "Já soube, Voskar? Vashtel traiu a Morvane.",
           .spa = "¿Te enteraste, Voskar? Vashtel traicionó a Morvane.",
-          .fra = "Le sais-tu, Voskar? Vashtel a trahi Morvane."}},
+          .fra = "As-tu appris la nouvelle, Voskar? Vashtel a trahi Morvane."}},
         {kKelth,
          {.rus = "Он бежал ночью. Остались пустые склянки... да пудра на пороге.",
           .eng = "He fled in the night. He left empty vials... and powder on the doorstep.",
           .portu = "Fugiu durante a noite. Deixou frascos vazios... e pó de arroz na soleira.",
-          .spa = "Huyó de noche. Dejó frascos vacíos... y polvos de peluca en el umbral.",
+          .spa = "Huyó de noche. Dejó frascos vacíos... y talco de peluca en el umbral.",
           .fra =
               "Il a fui dans la nuit. Il laisse des fioles vides... et de la poudre sur le seuil."}},
         {kVoskar,
@@ -386,14 +388,16 @@ const Dialogue kVashtelHasFled{
           .spa = "Lo sé. Pasó a despedirse.",
           .fra = "Je sais. Il est passé me dire adieu."}},
         {kKelth,
-         {.rus = "Без кары он не останется. Моль не спешит... но добирается до всякого парика.",
+         {.rus =
+              "Без кары он не останется. Мотылёк летит медленно... но отыщет и его напудренный парик.",
           .eng =
               "He will not go unpunished. The moth is slow... but it gets into every wig in the end.",
-          .portu = "Ele não ficará impune. A traça é lenta... mas acaba chegando a toda peruca.",
+          .portu =
+              "Ele não ficará impune. A mariposa é lenta... mas não há peruca que escape dela.",
           .spa =
-              "No quedará sin castigo. La polilla es lenta... pero al final llega a toda peluca.",
+              "No quedará sin castigo. La polilla es lenta... pero no hay peluca que se le escape.",
           .fra =
-              "Il ne restera pas impuni. La mite est lente... mais elle vient à bout de toutes les perruques."}},
+              "Il ne restera pas impuni. La phalène est lente... mais elle vient à bout de toutes les perruques."}},
         {kKelth,
          {.rus = "Что до твоего нового напарника... он ещё не вступил в наши ряды. Жди.",
           .eng = "As for your new partner... he has not joined us yet. Wait.",

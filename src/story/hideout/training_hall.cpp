@@ -15,7 +15,7 @@ const Dialogue kPartnersMeet{
           .spa = "¡Jo, jo! ¡Conque eres tú! Puro hueso y pellejo. ¿Aquí no les dan de comer?",
           .fra = "Ho ho! C'est donc toi! La peau sur les os. On ne vous nourrit pas, ici?"}},
         {kThulbor,
-         {.rus = "Я Тулбор Тарнвелл. Служил ниндзя в Фенмарше, пока не наелся тамошним туманом.",
+         {.rus = "Я Тулбор Тарнвелл. Был ниндзя Фенмарша, пока не наелся досыта тамошнего тумана.",
           .eng = "Thulbor Tarnwell. I was a ninja of Fenmarsh, until I'd had my fill of its mist.",
           .portu = "Thulbor Tarnwell. Fui ninja de Fenmarsh, até me fartar daquela névoa.",
           .spa = "Thulbor Tarnwell. Fui ninja de Fenmarsh, hasta que me empaché de tanta niebla.",
@@ -29,13 +29,13 @@ const Dialogue kPartnersMeet{
           .portu =
               "Já ouviu falar dos nossos famosos espadachins? Sou um deles. Cada dente deste cutelo foi um belo jantar.",
           .spa =
-              "¿Has oído de nuestros famosos espadachines? Soy uno de ellos. Cada mella de esta cuchilla fue una buena cena.",
+              "¿Has oído hablar de nuestros famosos espadachines? Soy uno de ellos. Cada mella de esta cuchilla fue una buena cena.",
           .fra =
               "Tu connais nos fameux sabreurs? J'en suis. Chaque brèche de ce couperet, c'est le souvenir d'un bon dîner."}},
         {kThulbor,
          {.rus = "А теперь в Морвейне нас усадили за один стол. Будем знакомы, напарник!",
           .eng = "And now Morvane has seated us at the same table. Well met, partner!",
-          .portu = "E agora a Morvane nos sentou à mesma mesa. Muito prazer, parceiro!",
+          .portu = "E agora a Morvane nos pôs à mesma mesa. Muito prazer, parceiro!",
           .spa = "Y ahora Morvane nos sienta a la misma mesa. ¡Mucho gusto, compañero!",
           .fra = "Et voilà que Morvane nous assoit à la même table. Enchanté, partenaire!"}},
         {kThulbor,
@@ -58,7 +58,7 @@ const Dialogue kPartnersMeet{
         {kThulbor,
          {.rus = "О, да ты с перцем! Люблю таких.",
           .eng = "Oh, there's pepper in you! I like that.",
-          .portu = "Opa, você tem pimenta! Gosto disso.",
+          .portu = "Opa, você é apimentado! Gosto disso.",
           .spa = "¡Vaya, saliste picante! Eso me gusta.",
           .fra = "Oh, mais tu as du piquant! J'aime ça."}},
         {kThulbor,
@@ -67,7 +67,7 @@ const Dialogue kPartnersMeet{
           .eng =
               "I'm joking, I'm joking. Half. Though it's true my old partners never did keep for long.",
           .portu =
-              "É brincadeira. Metade, pelo menos. Se bem que meus antigos parceiros nunca duraram muito.",
+              "É brincadeira! Quer dizer, mais ou menos. Meus antigos parceiros nunca duraram muito mesmo.",
           .spa =
               "Es broma, es broma. A medias. Aunque es verdad que mis otros compañeros caducaron pronto.",
           .fra =
@@ -78,9 +78,9 @@ const Dialogue kPartnersMeet{
           .eng =
               "Turn a blade on your own, and the end is a dreadful one. Alone, in the dark, with no lantern lit for you.",
           .portu =
-              "Quem ergue a lâmina contra os seus tem um fim terrível. Sozinho, no escuro, sem uma lanterna acesa por ele.",
+              "A lâmina que fere os de casa cobra caro do dono. Ele acaba sozinho, no escuro, sem uma lanterna acesa por ele.",
           .spa =
-              "Quien alza la espada contra los suyos tiene un final atroz. Solo, a oscuras, sin un farol encendido por él.",
+              "Herir a los tuyos se paga al final, y muy caro. Acabas solo, a oscuras, sin un farol encendido por ti.",
           .fra =
               "Qui lève sa lame sur les siens connaît une fin affreuse. Seul, dans le noir, sans une lanterne allumée pour lui."}},
         {kVoskar,
@@ -88,7 +88,7 @@ const Dialogue kPartnersMeet{
           .eng = "Think about that over supper. The hall is yours.",
           .portu = "Pense nisso durante o jantar. A sala é sua.",
           .spa = "Piénsalo durante la cena. La sala es tuya.",
-          .fra = "Penses-y pendant ton souper. Je te laisse la salle."},
+          .fra = "Penses-y pendant ton dîner. Je te laisse la salle."},
          {.clip = "Morvane1_quest_hide"}},
         {kQuillan,
          {.rus = "Уже подружились? Я не подслушивал, нет-нет. Просто у этой двери такое эхо.",
@@ -111,15 +111,16 @@ const Dialogue kPartnersMeet{
           .spa =
               "Traigo un recado, con la tinta aún fresca: el líder los quiere a los dos en su torre, en Dunhollow.",
           .fra =
-              "J'ai un message, l'encre est encore fraîche: le chef vous veut tous les deux dans sa tour, à Dunhollow."}},
+              "J'ai un message, l'encre est encore fraîche: le chef vous attend tous les deux dans sa tour, à Dunhollow."}},
         {kQuillan,
-         {.rus = "У него для вас задание. Какое? Откуда мне знать, я чужих писем не читаю. Дважды.",
+         {.rus =
+              "У него для вас задание. Какое? Откуда мне знать, я чужих писем не читаю. По второму разу.",
           .eng =
               "He has a task for you. What task? How should I know? I never read other people's letters. Not twice.",
           .portu =
-              "Ele tem uma tarefa para vocês. Qual? Como vou saber? Eu nunca leio carta dos outros. Não duas vezes.",
+              "Ele tem uma tarefa para vocês. Qual? Como vou saber? Eu nunca leio carta dos outros. Não mais de uma vez.",
           .spa =
-              "Tiene un encargo para ustedes. ¿Cuál? ¿Y yo qué sé? Nunca leo cartas ajenas. No dos veces.",
+              "Tiene un encargo para ustedes. ¿Cuál? ¿Y yo qué sé? Nunca leo cartas ajenas. Al menos, no dos veces.",
           .fra =
               "Il a une tâche pour vous. Laquelle? Qu'en sais-je? Je ne lis jamais le courrier des autres. Pas deux fois."}},
     }};

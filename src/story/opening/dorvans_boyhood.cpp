@@ -16,7 +16,7 @@ const Dialogue kLesson{
           .eng =
               "The lanterns are lit and everyone is here, even Garrow. A good evening for a lesson.",
           .portu =
-              "As lanternas estão acesas e todos chegaram, até o Garrow. Bela tarde para uma aula.",
+              "As lanternas estão acesas e todos chegaram, até o Garrow. Belo fim de tarde para uma aula.",
           .spa =
               "Los faroles están encendidos y llegaron todos, hasta Garrow. Linda tarde para una lección.",
           .fra =
@@ -55,11 +55,11 @@ const Dialogue kLesson{
           .eng =
               "Stronger than each of you, Pella. So work as a team: a strand snaps, but a braid holds.",
           .portu =
-              "Mais forte que cada um, Pella. Por isso, ajam em equipe: um fio arrebenta, uma trança aguenta.",
+              "Mais forte que cada um de vocês, Pella. Por isso, ajam em equipe: um fio arrebenta, uma trança aguenta.",
           .spa =
-              "Más que cada uno, Pella. Por eso deben ir en equipo: un cabello se rompe, una trenza resiste.",
+              "Más que cada uno por separado, Pella. Trabajen en equipo: un cabello se rompe, una trenza resiste.",
           .fra =
-              "Plus fort que chacun, Pella. Alors faites équipe: un cheveu casse, une tresse tient bon."}},
+              "Plus fort que chacun de vous, Pella. Alors faites équipe: un cheveu casse, une tresse tient bon."}},
         {kFeldor,
          {.rus = "Ну, вдохните поглубже. Начнём.",
           .eng = "Take a good deep breath, now. Let us begin.",
@@ -76,7 +76,7 @@ const Dialogue kSquabble{
           .eng =
               "I always look for something to praise. I have looked twice, and that was very poor.",
           .portu =
-              "Eu sempre procuro algo para elogiar. Procurei duas vezes, e foi muito ruim mesmo.",
+              "Eu sempre procuro algo para elogiar. Hoje procurei duas vezes e não achei: foi muito ruim.",
           .spa = "Siempre busco algo que elogiar. Ya busqué dos veces, y estuvo muy mal.",
           .fra =
               "Je cherche toujours un compliment à faire. J'ai cherché deux fois: c'était très mauvais."}},
@@ -91,7 +91,7 @@ const Dialogue kSquabble{
           .fra =
               "C'est la faute de Dorvan! On était déjà par terre qu'il cherchait encore le bon paragraphe!"}},
         {kYoungDorvan,
-         {.rus = "Я трижды споткнулся о твою сумку. Видишь, где я? Вот там тебя быть не должно.",
+         {.rus = "Я трижды споткнулся о твою сумку. Запомни: где я, там тебя быть не должно.",
           .eng = "I tripped over your satchel three times. Wherever I am going, be somewhere else.",
           .portu =
               "Tropecei três vezes na sua bolsa. Para onde eu for, trate de estar em outro lugar.",
@@ -101,9 +101,9 @@ const Dialogue kSquabble{
          {.rus = "Ну пожалуйста, перестаньте, оба! От обидных слов у меня мази нет.",
           .eng = "Please stop it, both of you! I have no ointment for things like that.",
           .portu = "Por favor, parem, vocês dois! Para palavra feia eu não tenho pomada.",
-          .spa = "¡Por favor, paren los dos! Para las palabras feas no tengo pomada.",
+          .spa = "¡Por favor, paren los dos! Para las palabras feas no tengo ungüento.",
           .fra =
-              "Arrêtez, tous les deux, je vous en prie! Je n'ai pas de pommade contre les méchancetés."}},
+              "Arrêtez, tous les deux, je vous en prie! Je n'ai pas de baume contre les méchancetés."}},
         {kFeldor,
          {.rus =
               "Пока вы сражаетесь друг с другом, я отдыхаю. Хотите меня одолеть — оставьте ссору за забором.",
@@ -145,13 +145,13 @@ const Dialogue kUntidyVictory{
           .portu = "Como equipe, vocês são péssimos. Acertaram mais um ao outro do que a mim.",
           .spa = "Como equipo son un desastre. Se golpearon más entre ustedes que a mí.",
           .fra =
-              "Comme équipe, vous êtes désolants. Vous vous êtes touchés plus souvent que vous ne m'avez touché."}},
+              "En équipe, vous êtes désolants. Vous avez échangé plus de coups entre vous qu'avec moi."}},
         {kYoungGarrow,
          {.rus = "Но мы же победили! Кривая победа тоже считается!",
           .eng = "But we won! A wonky win still counts!",
           .portu = "Mas a gente ganhou! Vitória torta também vale!",
-          .spa = "¡Pero ganamos! ¡Una victoria torcida también cuenta!",
-          .fra = "Mais on a gagné! Une victoire de travers, ça compte quand même!"}},
+          .spa = "¡Pero ganamos! ¡Una victoria a tropezones también cuenta!",
+          .fra = "Mais on a gagné! Une victoire bancale, ça compte quand même!"}},
         {kFeldor, kSilence},
         {kFeldor,
          {.rus =
@@ -195,7 +195,7 @@ const Dialogue kGarrowIsLate{
           .fra =
               "Ouf! Trois clôtures, un potager et une oie furieuse! J'arrive pile à l'heure, hein?"}},
         {kYoungDorvan,
-         {.rus = "Нет. Ты опоздал. Сорок первый раз, я веду учёт.",
+         {.rus = "Нет. Ты опоздал. В сорок первый раз, я веду журнал.",
           .eng = "No. You are late. For the forty-first time; I keep a record.",
           .portu = "Não. Está atrasado. Pela quadragésima primeira vez; eu anoto.",
           .spa = "No. Llegas tarde. Ya van cuarenta y una; llevo la cuenta.",
@@ -227,8 +227,8 @@ const Dialogue kGarrowIsLate{
          {.rus = "Нарушил закон ниндзя — и ты никто. Пустая строчка в списке отряда.",
           .eng = "Break the ninja's laws and you are nobody. A blank line on the roll.",
           .portu =
-              "Quebre as leis dos ninjas e você não é ninguém. Uma linha em branco na chamada.",
-          .spa = "Rompe las leyes de los ninjas y no eres nadie. Un renglón vacío en la lista.",
+              "Fora das leis dos ninjas, você não passa de uma linha em branco na lista de chamada.",
+          .spa = "Sáltate una sola y ya no cuentas como ninja. Eres un renglón vacío en la lista.",
           .fra =
               "Enfreins les lois des ninjas, et tu n'es plus personne. Une ligne vide sur la feuille d'appel."}},
         {kYoungGarrow,
@@ -240,7 +240,7 @@ const Dialogue kGarrowIsLate{
           .fra =
               "J'en ai jusque-là, de ton règlement! Je parie que même tes éternuements ont un horaire!"}},
         {kYoungGarrow,
-         {.rus = "И вообще, сэнсэя Фельдора тоже ещё нет. Его ты в свой учёт запишешь?",
+         {.rus = "И вообще, сэнсэя Фельдора тоже ещё нет. Его ты в свой журнал запишешь?",
           .eng = "Besides, Feldor-sensei isn't here yet either. Is he going in your record too?",
           .portu = "Além disso, o sensei Feldor também não chegou. Vai anotar o nome dele?",
           .spa = "Además, el sensei Feldor tampoco ha llegado. ¿A él también le llevas la cuenta?",

@@ -72,7 +72,7 @@ const Dialogue kIntroduction{
           .portu =
               "Meus gostos e desgostos ficam guardados debaixo dele. E eu não tiro o chapéu para ninguém.",
           .spa =
-              "Lo que me gusta y lo que no, lo guardo debajo de él. Y yo no me quito el sombrero ante nadie.",
+              "Lo que me gusta y lo que no, lo guardo bajo ese mismo sombrero. Y no me lo quito ante nadie.",
           .fra = "Mes goûts et mes dégoûts, je les range dessous. Et je ne me découvre jamais."}},
         {kDorvan,
          {.rus = "Мечта... Хм. Была ведь где-то. Наверное, осталась в другом пальто.",
@@ -90,7 +90,7 @@ const Dialogue kIntroduction{
         {kTavor,
          {.rus = "Погодите. Я слушал в оба уха, а выловил из всего этого...",
           .eng = "Hang on. I listened with both ears, and all I fished out of that...",
-          .portu = "Espera aí. Eu ouvi com as duas orelhas, e tudo o que pesquei...",
+          .portu = "Espera aí. Eu prestei a maior atenção, e tudo o que pesquei...",
           .spa = "Un momento. Escuché con las dos orejas, y lo único que pesqué...",
           .fra =
               "Minute. J'ai ouvert grand les deux oreilles, et tout ce que j'ai pêché là-dedans..."}},
@@ -159,7 +159,7 @@ const Dialogue kIntroduction{
          {.rus = "Я засияю ярче самого старика Прелана вместе с его фонарём! И вот тогда...",
           .eng = "I'm going to outshine old Prelan himself, lantern and all! And when I do...",
           .portu = "Eu vou brilhar mais que o velho Prelan, com lanterna e tudo! E aí...",
-          .spa = "¡Voy a brillar más que el mismísimo Prelan, con todo y su farol! Y entonces...",
+          .spa = "¡Voy a brillar más que el mismísimo Prelan, con farol y todo! Y entonces...",
           .fra =
               "Je brillerai plus fort que le vieux Prelan, lanterne comprise! Et ce jour-là..."}},
         {kTavor,
@@ -177,28 +177,28 @@ const Dialogue kIntroduction{
           .portu =
               "(Ora, ora. Enquanto ninguém olhava, o pestinha virou uma faísca. Quero ver que fogo isso vai dar.)",
           .spa =
-              "(Vaya. Mientras nadie miraba, el diablillo se hizo chispa. Me gustaría ver qué llega a encender.)",
+              "(Vaya. Mientras nadie miraba, al diablillo le nació una chispa. Me gustaría ver qué llega a encender.)",
           .fra =
               "(Tiens. Pendant que personne ne regardait, le garnement est devenu étincelle. Voyons ce qu'elle allumera.)"}},
 
         // Belvin.
         {kBelvin,
-         {.rus = "Коррат Бельвин. Клан идёт первым.",
+         {.rus = "Коррат Бельвин. Клан — на первом месте.",
           .eng = "Corrath Belvin. The clan comes first.",
           .portu = "Corrath Belvin. O clã vem primeiro.",
           .spa = "Corrath Belvin. El clan va primero.",
           .fra = "Corrath Belvin. Le clan passe d'abord."}},
         {kBelvin,
-         {.rus = "Не выношу шум, толпу, расспросы. Список длинный. Второй список пуст.",
+         {.rus = "Не выношу шума, толпы, расспросов. Список длинный. А список любимого пуст.",
           .eng = "Dislikes: noise, crowds, questions. It's a long list. The other list is blank.",
           .portu =
               "Detesto barulho, gente, perguntas. A lista é longa. A outra lista está em branco.",
           .spa =
-              "Detesto el ruido, la gente, las preguntas. La lista es larga. La otra lista está en blanco.",
+              "Detesto el ruido, la gente, las preguntas. La lista es larga. La de mis gustos está en blanco.",
           .fra =
               "Je déteste le bruit, la foule, les questions. La liste est longue. L'autre liste est vide."}},
         {kBelvin,
-         {.rus = "Мечты бывают у тех, кто спокойно спит. Моей нужно другое название. Но...",
+         {.rus = "Мечты бывают у тех, кто спокойно спит. У меня это зовётся иначе. Но...",
           .eng = "Dreams are for people who sleep well. Mine needs another name. But...",
           .portu = "Sonho é para quem dorme bem. O que eu tenho pede outro nome. Mas...",
           .spa = "Los sueños son para quien duerme bien. Lo mío merece otro nombre. Pero...",
@@ -214,7 +214,7 @@ const Dialogue kIntroduction{
           .spa =
               "...todos los faroles de mi clan están apagados. Debo encenderlos y volver a llenar esas casas...",
           .fra =
-              "...chez mon clan, toutes les lanternes sont éteintes. Je dois les rallumer, repeupler ces maisons..."}},
+              "...les lanternes de mon clan sont toutes éteintes. Je dois les rallumer, repeupler nos maisons..."}},
         {kBelvin,
          {.rus = "...а одну жизнь погасить. Я знаю чью.",
           .eng = "...and there is one life I have to put out. I know whose.",
@@ -250,7 +250,7 @@ const Dialogue kIntroduction{
           .spa = "Qué alegría. Queda la señorita de la horquilla peligrosa.",
           .fra = "Voilà qui est gai. Reste la demoiselle à l'épingle redoutable."}},
         {kMirela,
-         {.rus = "Мирела Линделл. Отлично по всем предметам, включая чистописание.",
+         {.rus = "Мирела Линделл. Отличница по всем предметам, включая чистописание.",
           .eng = "Mirela Lindell. Top marks in everything, handwriting included.",
           .portu = "Mirela Lindell. Nota máxima em tudo, inclusive em caligrafia.",
           .spa = "Mirela Lindell. La mejor nota en todo, caligrafía incluida.",
@@ -299,7 +299,7 @@ const Dialogue kIntroduction{
           .portu =
               "(Ah, meninas dessa idade. Basta um garoto de gola alta, e o treino vira nota de rodapé.)",
           .spa =
-              "(Ay, las chicas a esa edad. Basta un muchacho de cuello alto, y el entrenamiento pasa a nota al pie.)",
+              "(Ay, las chicas a esa edad. Basta un muchacho de cuello alto, y el entrenamiento queda en una nota al pie.)",
           .fra =
               "(Ah, les filles de cet âge. Un garçon à col montant, et l'entraînement finit en note de bas de page.)"}},
 

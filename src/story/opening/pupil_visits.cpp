@@ -45,11 +45,11 @@ const Dialogue kTavorIsReady{
          {.rus = "Здравствуй, Тавор. Я тебя ещё с площади услышал.",
           .eng = "Hello, Tavor. I have been hearing you arrive since the square.",
           .portu = "Olá, Tavor. Estou ouvindo você chegar desde a praça.",
-          .spa = "Hola, Tavor. Te oigo llegar desde la plaza.",
+          .spa = "Hola, Tavor. Te vengo oyendo desde la plaza.",
           .fra = "Bonjour, Tavor. Je vous entends arriver depuis la place."}},
         {kDorvan, kAsksIfReady},
         {kTavor,
-         {.rus = "Да я уже через край выкипаю! Начинаем, сэнсэй, прямо сейчас!",
+         {.rus = "Да я уже киплю, аж крышка прыгает! Начинаем, сэнсэй, прямо сейчас!",
           .eng = "Ready? I'm boiling over! Let's start, sensei, right this second!",
           .portu = "Pronto? Eu já estou fervendo! Vamos começar, sensei, agora mesmo!",
           .spa = "¿Listo? ¡Ya estoy hirviendo! ¡Empecemos, sensei, ahora mismo!",
@@ -148,7 +148,7 @@ const Dialogue kBelvinAsksForATechnique = kBelvinArrives.Then({
       .spa = "Una técnica nueva. Enséñemela. Hoy.",
       .fra = "Une nouvelle technique. Apprenez-la-moi. Aujourd'hui."}},
     {kDorvan,
-     {.rus = "Я учу своих учеников. А ты пока просто мальчик, который стоит на моей траве.",
+     {.rus = "Я учу только своих учеников. А ты пока просто мальчик, который стоит на моей траве.",
       .eng = "I teach my pupils. So far you are merely a boy standing on my grass.",
       .portu =
           "Eu ensino os meus alunos. Por enquanto, você é só um garoto pisando na minha grama.",
@@ -156,7 +156,7 @@ const Dialogue kBelvinAsksForATechnique = kBelvinArrives.Then({
       .fra =
           "J'enseigne à mes élèves. Pour l'instant, vous n'êtes qu'un garçon debout sur mon herbe."}},
     {kBelvin,
-     {.rus = "Значит, буду стоять. Такой, как сейчас, я слишком слаб. Это надо исправить.",
+     {.rus = "Значит, буду стоять. Пока что я слишком слаб. Это надо исправить.",
       .eng = "Then I'll stand here. As I am, I'm too weak. That has to change.",
       .portu =
           "Então vou continuar pisando. Do jeito que estou, sou fraco demais. Isso tem de mudar.",
@@ -166,7 +166,8 @@ const Dialogue kBelvinAsksForATechnique = kBelvinArrives.Then({
      {.rus = "(И ведь будет стоять. До самого снега. Придётся его обкашивать.)",
       .eng = "(And he would, too. Until the snow came. We should have to mow round him.)",
       .portu = "(E vai mesmo. Até criar raiz. Teríamos de cortar a grama em volta dele.)",
-      .spa = "(Y es capaz. Hasta echar raíces. Habría que cortar el pasto a su alrededor.)",
+      .spa =
+          "(Y es capaz de quedarse hasta echar raíces. Habría que cortar el pasto a su alrededor.)",
       .fra = "(Et il le ferait. Jusqu'aux premières neiges. Il faudrait faucher autour de lui.)"}},
     {kDorvan,
      {.rus = "Ладно, твоя взяла. Исключительно ради травы.",

@@ -16,7 +16,7 @@ const Dialogue kTask{
           .fra = "Donc... Votre tâche est de me vaincre."}},
         {kDorvan,
          {.rus =
-              "И без церемоний. Бейте так, будто решили меня похоронить, иначе мне даже шляпу не сдвинете.",
+              "И без церемоний. Бейте так, будто решили меня похоронить, иначе даже шляпу с меня не собьёте.",
           .eng =
               "No polite little taps. Strike as if you meant to bury me, or you won't so much as tilt my hat.",
           .portu =
@@ -54,8 +54,8 @@ const Dialogue kTask{
         {kDorvan,
          {.rus = "Бельвин, Мирела, обойдите этого неудачника и приступайте.",
           .eng = "Belvin, Mirela, kindly step round the loser and begin.",
-          .portu = "Belvin, Mirela, deem a volta no perdedor e comecem.",
-          .spa = "Belvin, Mirela, pasen de largo junto al perdedor y empiecen.",
+          .portu = "Belvin, Mirela, façam o favor de desviar do perdedor e comecem.",
+          .spa = "Belvin, Mirela, tengan la bondad de esquivar al perdedor y empiecen.",
           .fra = "Belvin, Mirela, veuillez contourner le bon à rien et commencer."}},
         {kTavor,
          {.rus = "Неудачника?! Ну всё, держите шляпу крепче! Я её без соли съем!",
@@ -69,7 +69,7 @@ const Dialogue kVerdict{
     .stage = kWholeTeam,
     .lines = {
         {kDorvan,
-         {.rus = "Что ж, пока вы выплёвываете траву, объявлю оценки. Она у вас одна на троих.",
+         {.rus = "Что ж, пока вы выплёвываете траву, объявлю оценку. Она у вас одна на троих.",
           .eng =
               "While you spit out the grass, I shall give you your marks. One will do for all three.",
           .portu = "Enquanto vocês cospem a grama, vou dar as notas. Uma só serve para os três.",

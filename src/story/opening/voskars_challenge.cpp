@@ -27,7 +27,7 @@ const Dialogue kQuestion{
           .eng = "There is something I have long wanted to ask. Off duty.",
           .portu = "Há tempos quero lhe perguntar uma coisa. Não é assunto de serviço.",
           .spa = "Hace tiempo que quiero preguntarle algo. No es del servicio.",
-          .fra = "J'ai une question, depuis longtemps. Hors service."}},
+          .fra = "Une question me travaille depuis longtemps. Rien d'officiel."}},
         {kYoungVoskar,
          {.rus = "В дозоре у вас сползли очки, и я увидел. Откуда у вас эта глазная техника?",
           .eng =
@@ -41,8 +41,8 @@ const Dialogue kQuestion{
         {kYoungVoskar,
          {.rus = "Я знаю каждое имя в родословной Корратов. Вашего там нет.",
           .eng = "I know every name on the Corrath family tree. Yours is not there.",
-          .portu = "Conheço cada nome da árvore dos Corrath. O seu não está lá.",
-          .spa = "Conozco cada nombre del árbol de los Corrath. El suyo no está.",
+          .portu = "Conheço cada nome da árvore genealógica dos Corrath. O seu não está lá.",
+          .spa = "Conozco cada nombre del árbol genealógico de los Corrath. El suyo no está.",
           .fra = "Je connais chaque nom de l'arbre des Corrath. Le vôtre n'y est pas."}},
         {kCaptainDorvan,
          {.rus = "От друга. Он всюду опаздывал. А в тот раз успел.",
@@ -57,7 +57,7 @@ const Dialogue kQuestion{
           .portu =
               "Achei você, Voskar! Já toquei duas vezes todas as músicas que sei, de tanto procurar.",
           .spa =
-              "¡Por fin te encuentro, Voskar! Buscándote ya toqué dos veces todas mis canciones.",
+              "¡Por fin te encuentro, Voskar! Mientras te buscaba toqué dos veces todas mis canciones.",
           .fra =
               "Te voilà enfin, Voskar! À force de te chercher, j'ai joué deux fois tous mes airs."},
          {.stage = kWithCorvane, .clip = "Velmora2_quest_show2"}},
@@ -76,7 +76,7 @@ const Dialogue kQuestion{
           .eng = "Of course not. No nap for you.",
           .portu = "Claro que não. Nada de cochilo.",
           .spa = "Claro que no. Adiós a tu siesta.",
-          .fra = "Bien sûr que non. Adieu, ta sieste."}},
+          .fra = "Bien sûr que non. Tant pis pour ta sieste."}},
         {kCaptainDorvan,
          {.rus = "(Платок, флейта. И ни одна травинка не шелохнулась. Значит, это и есть Корвейн.)",
           .eng = "(Headscarf. Flute. Never bent a blade of grass coming in. So that is Corvane.)",
@@ -85,11 +85,12 @@ const Dialogue kQuestion{
               "(Pañuelo. Flauta. Llegó sin doblar una brizna de pasto. Así que este es Corvane.)",
           .fra = "(Foulard. Flûte. Pas un brin d'herbe n'a bougé. Voici donc Corvane.)"}},
         {kCaptainDorvan,
-         {.rus = "(Воскар почти улыбнулся. И у него есть настоящий друг. Пусть бережёт.)",
+         {.rus = "(Воскар почти улыбнулся. Значит, и у него есть настоящий друг. Пусть бережёт.)",
           .eng = "(Voskar almost smiled. So he has a true friend too. May he keep his.)",
           .portu = "(Voskar quase sorriu. Então ele também tem um bom amigo. Que não o perca.)",
           .spa = "(Voskar casi sonrió. Así que él también tiene un buen amigo. Ojalá lo conserve.)",
-          .fra = "(Voskar a presque souri. Lui aussi a donc un véritable ami. Qu'il le garde.)"}},
+          .fra =
+              "(Voskar a presque souri. Lui aussi a donc un véritable ami. Puisse-t-il garder le sien.)"}},
         {kYoungVoskar,
          {.rus = "Капитан, постойте. Ещё одно.",
           .eng = "Captain, wait. One thing more.",
@@ -140,7 +141,7 @@ const Dialogue kSecondVerse{
           .eng = "Yes. From the top.",
           .portu = "Sim. Do começo.",
           .spa = "Sí. Desde la primera nota.",
-          .fra = "Oui. Depuis la première note."}},
+          .fra = "Oui. On reprend du début."}},
     }};
 
 const Dialogue kCommendation{
@@ -166,7 +167,7 @@ const Dialogue kCommendation{
           .eng =
               "For one not born a Corrath, you use the eye technique well, Captain. Your friend chose rightly.",
           .portu =
-              "Para quem não nasceu Corrath, o senhor usa bem a técnica ocular, capitão. Seu amigo escolheu certo.",
+              "Para quem não nasceu Corrath, o senhor usa bem a técnica ocular, capitão. Seu amigo fez a escolha certa.",
           .spa =
               "Para no haber nacido Corrath, usa bien la técnica ocular, capitán. Su amigo supo elegir.",
           .fra =

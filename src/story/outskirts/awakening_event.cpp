@@ -65,7 +65,7 @@ const Dialogue kMeeting{
           .fra =
               "Barrik Tolland. Je ne pensais pas que les hérons de pierre de Fenmarsh te reverraient un jour."}},
         {kBarrik,
-         {.rus = "Я не сыростью подышать приехал. Выбора мне не дали.",
+         {.rus = "Я не сыростью подышать пришёл. Выбора мне не оставили.",
           .eng = "I didn't come back for the damp. I wasn't given a choice.",
           .portu = "Não voltei por saudade da umidade. Não me deram escolha.",
           .spa = "No volví porque extrañara la humedad. No me dieron a elegir.",
@@ -84,9 +84,9 @@ const Dialogue kMeeting{
           .portu =
               "Mas a grande lâmina pertence à vila. Juro pela coroa: ao menos ela eu retomo hoje.",
           .spa =
-              "Pero la gran espada pertenece a la aldea. Por mi corona, al menos eso lo recuperaré hoy.",
+              "Pero el espadón pertenece a la aldea. Por mi corona, al menos eso lo recuperaré hoy.",
           .fra =
-              "Mais la grande lame appartient au village. Par ma couronne, elle au moins, je la reprendrai ce jour."}},
+              "Mais la grande lame appartient au village. Par ma couronne, je reprendrai au moins cela aujourd'hui."}},
     }};
 
 const Dialogue kThreat{

@@ -61,7 +61,7 @@ const Dialogue kFireAtLast{
          {.rus = "(Получилось. Воротник опалил, но получилось.)",
           .eng = "(It worked. Singed my collar, but it worked.)",
           .portu = "(Deu certo. Chamusquei a gola, mas deu certo.)",
-          .spa = "(Funcionó. Me chamusqué el cuello, pero funcionó.)",
+          .spa = "(Funcionó. Se me chamuscó el cuello del abrigo, pero funcionó.)",
           .fra = "(Réussi. Mon col a roussi, mais c'est réussi.)"}},
         {kBelvin,
          {.rus = "(Теперь на тренировочное поле. Надо доложить Дорвану.)",
@@ -75,7 +75,7 @@ const Dialogue kFirstBox{
     .stage = {{0, kYoungGarrow}},
     .lines = {
         {kYoungGarrow,
-         {.rus = "(В нашем убежище сроду не пахло данго. Коробка точно где-то здесь!)",
+         {.rus = "(В нашем убежище сроду не пахло данго. Ящик точно где-то здесь!)",
           .eng = "(Our hideout has never smelt of dango before. The box must be here somewhere!)",
           .portu = "(Nosso refúgio nunca teve cheiro de dango. A caixa só pode estar por aqui!)",
           .spa = "(Nuestro refugio nunca había olido a dango. ¡La caja tiene que estar por aquí!)",

@@ -17,11 +17,11 @@ const Dialogue kTrevikSpotsACorrath{
          {.rus = "Эй, в высоком воротнике! Постой. Мой сокол следит за тобой от самых ворот.",
           .eng = "You, in the high collar! Stop. My falcon has been watching you since the gate.",
           .portu = "Ei, você da gola alta! Pare. Meu falcão está de olho em você desde o portão.",
-          .spa = "¡Tú, el del cuello alto! Alto ahí. Mi halcón te sigue desde la puerta.",
+          .spa = "¡Tú, el del cuello alto! Detente. Mi halcón te sigue desde la puerta.",
           .fra =
               "Toi, avec le col montant! Halte. Mon faucon te suit depuis la porte du village."}},
         {kTrevik,
-         {.rus = "Пепельные волосы, винный цвет... Ты ведь из клана Коррат?",
+         {.rus = "Пепельные волосы, одежда винного цвета... Ты ведь из клана Коррат?",
           .eng = "Hair like ash, a coat like wine... You'd be of the Corrath clan?",
           .portu = "Cabelo cor de cinza, roupa cor de vinho... Você é do clã Corrath, não é?",
           .spa = "Pelo color ceniza, ropa color vino... Eres del clan Corrath, ¿verdad?",
@@ -39,9 +39,9 @@ const Dialogue kTrevikSpotsACorrath{
           .portu =
               "Fazem até canções sobre a força de vocês. Quero ver quanto disso é só cantoria.",
           .spa =
-              "Hasta canciones le hacen a la fuerza de ustedes. Quiero ver cuánto es puro cuento.",
+              "La fuerza de tu clan se celebra hasta en canciones. Quiero ver cuánto es puro cuento.",
           .fra =
-              "On fait des chansons sur votre force. Je veux voir ce qu'il en reste sans la musique."}},
+              "On fait des chansons sur la force des tiens. Je veux voir ce qu'il en reste sans la musique."}},
         {kBelvin,
          {.rus = "Ты слышал эти песни. И всё равно решил со мной драться?",
           .eng = "You've heard the songs. And you still picked me to fight?",
@@ -75,8 +75,8 @@ const Dialogue kTrevikAsksAgain{
          {.rus = "Сокол накормлен, поляна свободна. Не откажешься от поединка?",
           .eng = "The falcon is fed and the glade is free. Any objection to a fight?",
           .portu = "O falcão já comeu e a clareira está livre. Algo contra um duelo?",
-          .spa = "El halcón ya comió y el claro está libre. ¿Te opones a un duelo?",
-          .fra = "Le faucon est nourri, la clairière est libre. Rien contre un duel?"}},
+          .spa = "El halcón ya comió y el claro está libre. ¿Qué me dices de un duelo?",
+          .fra = "Le faucon est nourri, la clairière est libre. Un duel, ça te tente?"}},
         {kBelvin,
          {.rus = "Охотно. Хоть что-то хорошее за день.",
           .eng = "Gladly. Best thing I've heard all day.",
@@ -99,7 +99,8 @@ const Dialogue kBelvinWins{
           .eng = "An Ardwyn seldom bows, so remember this one. You are a worthy opponent.",
           .portu =
               "Um Ardwyn raramente se curva, então guarde este momento. Você é um rival digno.",
-          .spa = "Un Ardwyn rara vez se inclina, así que recuérdalo. Eres un rival digno.",
+          .spa =
+              "Un Ardwyn rara vez se inclina, así que recuerda esta reverencia. Eres un rival digno.",
           .fra =
               "Un Ardwyn s'incline rarement, alors souviens-t'en. Tu es un rival digne de moi."}},
     }};
@@ -137,15 +138,16 @@ const Dialogue kBrondelSpotsFeldor{
     .stage = kFeldorAndBrondel,
     .lines = {
         {kBrondel,
-         {.rus = "Светлая коса... Был у дупла, и уже у пня, а трава не примята. Техника переноса!",
+         {.rus =
+              "Светлая коса... Только что был у дупла — и уже у пня, а трава не примята. Техника телепортации!",
           .eng =
               "A fair braid... By the hollow tree one blink, by the stump the next. A teleporting technique!",
           .portu =
-              "Trança loira... Num piscar está na árvore oca, no outro, no toco. Técnica de teletransporte!",
+              "Trança loira... Uma hora está na árvore oca, eu pisco e já está no toco. Técnica de teletransporte!",
           .spa =
               "Trenza rubia... Estabas en el árbol hueco y ya estás en el tocón. ¡Técnica de teletransporte!",
           .fra =
-              "Une tresse blonde... À l'arbre creux, puis à la souche, sans un pas. Une technique de téléportation!"}},
+              "Une tresse blonde... De l'arbre creux à la souche en un clin d'œil. Une technique de téléportation!"}},
         {kBrondel,
          {.rus = "Не трудись представляться, это долго. Ты — Молния Вельморы.",
           .eng = "Skip the introductions, they take too long. You're the Lightning of Velmora.",
@@ -170,7 +172,7 @@ const Dialogue kBrondelSpotsFeldor{
           .spa = "Dicen que eres tan veloz que llegas a casa antes que tus propias cartas.",
           .fra = "On te dit si rapide que tu rentres chez toi avant tes propres lettres."}},
         {kBrondel,
-         {.rus = "Чем слушать, проверь! Сейчас же, пока вон тот лист не упал!",
+         {.rus = "Чем слухам верить, проверь сам! Сейчас же, пока вон тот лист не упал!",
           .eng = "Why take their word for it? Let's find out, now, before that leaf lands!",
           .portu = "Chega de boato! Vamos tirar a prova já, antes que aquela folha caia!",
           .spa = "¿Para qué creerles? ¡Comprobémoslo ya, antes de que caiga esa hoja!",
@@ -220,7 +222,7 @@ const Dialogue kFeldorWins{
     .lines = {
         {kFeldor,
          {.rus =
-              "Придёт день, и мы встретимся главами своих деревень. Надеюсь, за чаем и без спешки.",
+              "Придёт день, каждый из нас возглавит свою деревню, и мы встретимся. Надеюсь, за чаем и без спешки.",
           .eng =
               "One day we'll each have a village to lead, and meet again. Over tea, I hope, and slowly.",
           .portu =
@@ -232,7 +234,7 @@ const Dialogue kFeldorWins{
         {kBrondel,
          {.rus = "(Обогнал... Меня! Да я сроду не видел чужой спины!)",
           .eng = "(He outran me... Me! Nobody shows me the back of their head!)",
-          .portu = "(Ele me deixou para trás... A mim! Eu nunca como a poeira de ninguém!)",
+          .portu = "(Ele me deixou para trás... Logo eu, que nunca comi poeira de ninguém!)",
           .spa = "(Me dejó atrás... ¡A mí! ¡Yo nunca le veo la espalda a nadie!)",
           .fra = "(Il m'a distancé... Moi! Moi qui ne vois jamais le dos de personne!)"}},
     }};

@@ -93,7 +93,8 @@ const Dialogue kYelsaGloats{
           .eng = "And this is what they put in Belvin's team? You're not fit to carry his lantern.",
           .portu =
               "E puseram isso na equipe do Belvin? Você não merece nem carregar a lanterna dele.",
-          .spa = "¿Y esto pusieron en el equipo de Belvin? No mereces ni llevarle el farol.",
+          .spa =
+              "¿Y esto es lo que pusieron en el equipo de Belvin? No mereces ni llevarle el farol.",
           .fra =
               "Et c'est ça qu'on a mis dans l'équipe de Belvin? Tu n'es pas digne de porter sa lanterne."}},
     }};
@@ -137,16 +138,15 @@ const Dialogue kBouquetGathered{
          {.rus = "Коралловый, золотой, синий — и ни один лепесток не помят. Готово!",
           .eng = "One coral, one gold, one blue, and not a petal bent. Done!",
           .portu = "Uma coral, uma dourada, uma azul, e nenhuma pétala amassada. Pronto!",
-          .spa = "Una coral, una dorada, una azul, y ni un pétalo doblado. ¡Listo!",
-          .fra = "Une corail, une dorée, une bleue, et pas un pétale froissé. Terminé!"}},
+          .spa = "Una color coral, una dorada, una azul, y ni un pétalo doblado. ¡Listo!",
+          .fra = "Une couleur corail, une dorée, une bleue, et pas un pétale froissé. Terminé!"}},
         {kMirela,
          {.rus = "(Скорее отнесу букет Касмиру, пока цветы не завяли, а он не струсил.)",
           .eng = "(Now to get this bouquet to Kasmire before it wilts. Or he does.)",
           .portu =
               "(Agora é levar o buquê ao Kasmire antes que murchem as flores, ou a coragem dele.)",
           .spa = "(A llevarle el ramo a Kasmire, antes de que se marchiten las flores o su valor.)",
-          .fra =
-              "(Vite, portons ce bouquet à Kasmire avant qu'il ne fane. Le bouquet, ou son courage.)"}},
+          .fra = "(Vite, portons ce bouquet à Kasmire avant que l'un des deux ne se fane.)"}},
     }};
 
 const Dialogue kFlowersNotFound{

@@ -55,7 +55,8 @@ const Dialogue kPelhamAccepts = kTavorPicksAFight.Then({
     {kPelham,
      {.rus = "А, это ты, Тавор. Ты доказал, что с тобой стоит драться. Синяк до сих пор не сошёл.",
       .eng = "Oh, it's you, Tavor. You've shown you're worth fighting. I still have the bruise.",
-      .portu = "Ah, é você, Tavor. Você provou que é um adversário à altura. Ainda tenho o roxo.",
+      .portu =
+          "Ah, é você, Tavor. Você provou que é um adversário à altura. Ainda estou com a mancha roxa.",
       .spa = "Ah, eres tú, Tavor. Demostraste ser un rival digno. Todavía tengo el moretón.",
       .fra = "Ah, c'est toi, Tavor. Tu as prouvé que tu étais de taille. J'en ai encore un bleu."}},
     {kPelham,
@@ -92,7 +93,7 @@ const std::vector<Line> kTavorsCreed{
       .spa =
           "¡Claro! Mis pies no saben ir para atrás, y mis promesas son como mi sopa: ¡no dejo ni una gota!",
       .fra =
-          "Tu parles! Mes pieds ne savent pas reculer, et une promesse, c'est comme un bol: je vais jusqu'au fond!"}},
+          "Et comment! Mes pieds ne savent pas reculer, et une promesse, c'est comme un bol: je vais jusqu'au bout!"}},
     {kTavor,
      {.rus = "У каждого ниндзя свой фонарь, чтобы не сбиться с дороги. Мой — вот такой!",
       .eng = "Every ninja needs a lantern to walk by, and that one's mine!",

@@ -34,7 +34,7 @@ const Dialogue kUnmasking{
          {.rus = "На тех, кто лезет в самую чёрную тину, чтобы деревня и страна остались чистыми.",
           .eng = "Men who wade into the blackest mud, so that village and country may stay clean.",
           .portu =
-              "Homens que entram na lama mais negra para que a vila e o país continuem limpos.",
+              "Homens que entram na lama mais funda para que a vila e o país continuem limpos.",
           .spa =
               "Hombres que se hunden en el lodo más negro para que la aldea y el país sigan limpios.",
           .fra =
@@ -55,7 +55,7 @@ const Dialogue kUnmasking{
               "Tu vis dans cette vase depuis si longtemps que, du monde, tu n'as vu que le mensonge."}},
         {kMarshThulbor,
          {.rus =
-              "Я с первого дня чуял, что тут варится. Знал, что мой тесак дойдёт и до товарищей.",
+              "Я с первого дня чуял, что тут варится. Знал, что мой тесак доберётся и до товарищей.",
           .eng =
               "I smelt what was cooking from the first day. I knew my cleaver would come round to my own comrades.",
           .portu =
@@ -63,7 +63,7 @@ const Dialogue kUnmasking{
           .spa =
               "Olí lo que se cocinaba desde el primer día. Sabía que mi cuchilla acabaría con mis compañeros.",
           .fra =
-              "J'ai senti dès le premier jour ce qui mijotait. Je savais que mon couperet finirait sur mes camarades."}},
+              "J'ai senti dès le premier jour ce qui mijotait. Je savais que mon couperet s'abattrait sur mes camarades."}},
         {kMarshThulbor,
          {.rus =
               "Вечером хлебаю с ними из одного котла, утром иду по их следу. Так друг я им или враг?",
@@ -72,7 +72,7 @@ const Dialogue kUnmasking{
           .portu =
               "No jantar divido a panela com eles, de manhã saio à caça deles. Isso faz de mim amigo ou inimigo?",
           .spa =
-              "En la cena comparto su olla y al desayuno les doy caza. ¿Eso me hace amigo o enemigo?",
+              "De noche ceno de su olla y antes del desayuno les doy caza. ¿Eso me hace amigo o enemigo?",
           .fra =
               "Le soir je partage leur marmite, le matin je les traque. Ça fait de moi un ami ou un ennemi?"}},
         {kMarshThulbor,
@@ -129,7 +129,7 @@ const Dialogue kUnmasking{
          {.rus = "Хо... Так вот кто заварил эту кашу.",
           .eng = "Ho... So that's who has been stirring the pot.",
           .portu = "Hum... Então era essa a mão que mexia a panela.",
-          .spa = "Jo... Conque esa era la mano que movía la olla.",
+          .spa = "Vaya... Conque esa era la mano que revolvía la olla.",
           .fra = "Ho... Voilà donc qui tenait la louche."},
          {.stage = kWithoutThePuppet}},
         {kMarshThulbor,

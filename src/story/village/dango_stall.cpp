@@ -42,7 +42,8 @@ const Dialogue kFeldorOffered{
           .eng =
               "Good day, Master Feldor! Would you care for some dango? I'm afraid I've made too many again.",
           .portu = "Bom dia, senhor Feldor! Aceita uns dangos? Receio ter feito demais outra vez.",
-          .spa = "¡Buen día, señor Feldor! ¿Gusta unos dangos? Me temo que otra vez hice de más.",
+          .spa =
+              "¡Buen día, señor Feldor! ¿Le ofrezco unos dangos? Me temo que otra vez hice de más.",
           .fra =
               "Bonjour, maître Feldor! Désirez-vous des dango? J'ai bien peur d'en avoir encore trop fait."}},
     }};
@@ -105,8 +106,10 @@ const Dialogue kFeldorCannotPay = kAskingThePrice.Then({
     {kFeldor,
      {.rus = "(Надо скорее раздобыть денег на данго. Лучше вражеская засада, чем сердитая Дравия.)",
       .eng = "(I must buy that dango soon. I'd rather face an ambush than an angry Dravia.)",
-      .portu = "(Preciso comprar esses dangos logo. Prefiro uma emboscada à Dravia zangada.)",
-      .spa = "(Tengo que comprar esos dangos pronto. Mejor una emboscada que un enojo de Dravia.)",
+      .portu =
+          "(Preciso comprar esses dangos logo. Antes cair numa emboscada do que encarar a Dravia zangada.)",
+      .spa =
+          "(Tengo que comprar esos dangos pronto. Prefiero una emboscada a ver enojada a Dravia.)",
       .fra = "(Il faut que j'achète vite ces dango. Plutôt une embuscade que Dravia en colère.)"}},
 });
 
@@ -126,7 +129,7 @@ const Dialogue kBoxesStolen = kGarrowRunsUp.Then({
       .eng = "Oh, it's you, Garrow... Good day. Not that there's much good about it.",
       .portu = "Ah, é você, Garrow... Bom dia. Se bem que de bom não tem nada.",
       .spa = "Ah, eres tú, Garrow... Buenos días. Aunque de buenos no tienen nada.",
-      .fra = "Ah, c'est toi, Garrow... Bonjour. Enfin, bon, c'est vite dit."}},
+      .fra = "Ah, c'est toi, Garrow... Bonjour. Même si le jour n'a rien de bon."}},
     {kSeller,
      {.rus = "Зря ты так бежал. Сегодня закрыто.",
       .eng = "You've run all this way for nothing. The stall is closed today.",
@@ -225,7 +228,7 @@ const Dialogue kStillSearching = kAskedForBoxes.Then({
     {kYoungGarrow,
      {.rus = "(Придётся обыскать всю деревню. И за ворота тоже заглянуть.)",
       .eng = "(I'll have to search the whole village. And have a look outside the gate, too.)",
-      .portu = "(Vou ter que vasculhar a aldeia inteira. E dar uma olhada fora do portão também.)",
+      .portu = "(Vou ter que vasculhar a vila inteira. E dar uma olhada fora do portão também.)",
       .spa = "(Tendré que registrar toda la aldea. Y echar un vistazo más allá de la puerta.)",
       .fra =
           "(Il va falloir fouiller tout le village. Et jeter un œil de l'autre côté de la porte.)"}},
@@ -241,8 +244,8 @@ const Dialogue kBoxesReturned = kAskedForBoxes.Then({
     {kSeller,
      {.rus = "Мои ящички! Спасибо тебе, золотой ты мальчик! Сегодня я наконец-то усну.",
       .eng = "My boxes! Oh, thank you, you dear, good boy! I shall sleep tonight after all.",
-      .portu = "Minhas caixinhas! Muito obrigado, menino de ouro! Hoje eu finalmente vou dormir.",
-      .spa = "¡Mis cajitas! ¡Mil gracias, muchacho, vales oro! Esta noche por fin voy a dormir.",
+      .portu = "Minhas caixas! Muito obrigado, menino de ouro! Hoje eu finalmente vou dormir.",
+      .spa = "¡Mis cajas! ¡Mil gracias, muchacho, vales oro! Esta noche por fin voy a dormir.",
       .fra =
           "Mes chères boîtes! Merci, mon garçon, tu as un cœur d'or! Je vais enfin pouvoir dormir."}},
     {kYoungGarrow,

@@ -19,7 +19,8 @@ const Dialogue kNamesInStone{
           .eng = "What are you doing out here all alone? There isn't even anywhere to eat.",
           .portu = "O que o senhor faz aqui sozinho? Não tem nem onde comer.",
           .spa = "¿Qué hace aquí tan solo? Si ni siquiera hay dónde comer.",
-          .fra = "Qu'est-ce que vous faites là, tout seul? Il n'y a même rien à manger, ici."}},
+          .fra =
+              "Qu'est-ce que vous faites là, tout seul? Il n'y a même pas de quoi manger, ici."}},
         {kDorvan,
          {.rus = "Подойди и посмотри. Если можно, потише.",
           .eng = "Come here and look. Quietly, if you can manage it.",
@@ -58,7 +59,7 @@ const Dialogue kNamesInStone{
           .eng =
               "Tell them to save me a space! My name's going up there too, I swear it. In the biggest letters!",
           .portu =
-              "Mande guardarem um espaço! Juro que meu nome também vai estar aí. Com as maiores letras!",
+              "Mande guardarem um espaço! Juro que meu nome também vai estar aí. Em letras garrafais!",
           .spa =
               "¡Que me aparten un lugar! Juro que mi nombre también estará ahí. ¡Con las letras más grandes!",
           .fra =
@@ -123,7 +124,7 @@ const Dialogue kNamesInStone{
           .eng =
               "Here, where the moss is rubbed away, is my best friend's name. He was always late. I still wait.",
           .portu =
-              "Aqui, onde o musgo está gasto, é o nome do meu melhor amigo. Ele vivia atrasado. Eu ainda espero.",
+              "Aqui, onde o musgo se gastou, está o nome do meu melhor amigo. Ele vivia atrasado. Eu ainda espero.",
           .spa =
               "Aquí, donde se gastó el musgo, está el nombre de mi mejor amigo. Siempre llegaba tarde. Aún lo espero.",
           .fra =

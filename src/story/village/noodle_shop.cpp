@@ -106,7 +106,7 @@ const Dialogue kSupperWithOrvel{
           .eng = "And I'll make it shine brighter than all the others put together!",
           .portu = "E comigo ela vai brilhar mais do que com todos os outros juntos!",
           .spa = "¡Y conmigo brillará más que con todos los anteriores juntos!",
-          .fra = "Et avec moi, elle brillera plus fort qu'avec tous les autres réunis!"}},
+          .fra = "Et avec moi, cette lanterne brillera plus fort que toutes les autres réunies!"}},
         {kOrvel,
          {.rus = "Хм-м... Ну и ну.",
           .eng = "Hmm... Well, well.",

@@ -40,7 +40,7 @@ const Dialogue kFirstMission{
           .portu =
               "Missão, meu jovem, não se distribui feito pão quente. No momento não tenho nenhuma para você.",
           .spa =
-              "Las misiones, jovencito, no se reparten como pan caliente. Por ahora no tengo ninguna para ti.",
+              "Las misiones, jovencito, no se reparten como caramelos. Por ahora no tengo ninguna para ti.",
           .fra =
               "Les missions, jeune homme, ne se distribuent pas comme des brioches. Je n'en ai aucune pour toi."}},
         {kTavor,
@@ -55,7 +55,7 @@ const Dialogue kFirstMission{
          {.rus = "А денег у меня ни гроша. Пуговицы Помбрил не берёт, я спрашивал.",
           .eng = "And I'm flat broke. Pombril doesn't take buttons. I've asked.",
           .portu = "E estou sem um tostão. O Pombril não aceita botão, eu já perguntei.",
-          .spa = "Y no tengo ni un centavo. Pombril no acepta botones, ya le pregunté.",
+          .spa = "Y no tengo ni un solo Re. Pombril no acepta botones, ya le pregunté.",
           .fra = "Et je n'ai plus un sou. Pombril n'accepte pas les boutons, j'ai déjà demandé."}},
         {kPrelan,
          {.rus = "Ох-ох-ох... А какой тихий был день.",
@@ -85,7 +85,7 @@ const Dialogue kFirstMission{
          {.rus = "Эй, там, под шапкой! Ты кто такой?",
           .eng = "Hey, you under the cap! Who are you supposed to be?",
           .portu = "Ei, você aí debaixo do gorro! Quem é você?",
-          .spa = "¡Oye, el de debajo del gorro! ¿Y tú quién eres?",
+          .spa = "¡Oye, el de debajo de la gorra! ¿Y tú quién eres?",
           .fra = "Hé, toi, sous le bonnet! Tu es qui, au juste?"}},
         {kJessivar,
          {.rus =

@@ -78,7 +78,7 @@ const Dialogue kEscortMission = kDorvanGreeted.Then({
       .spa = "¿Debo esperar problemas? Aparte de los tres que llevo conmigo.",
       .fra = "Dois-je m'attendre à des ennuis? À part les trois que j'emmène."}},
     {kPrelan,
-     {.rus = "Ни малейших. Миссия низкого ранга: самое страшное, что вам грозит, это мозоли.",
+     {.rus = "Ни малейших. Миссия низкого ранга: самое страшное, что вам грозит, — это мозоли.",
       .eng = "None whatsoever. It is a mission of low rank. The worst you will face is blisters.",
       .portu = "Nenhum. É uma missão de nível baixo. O maior perigo são as bolhas nos pés.",
       .spa = "Ninguno. Es una misión de rango bajo. El mayor peligro serán las ampollas.",
@@ -147,13 +147,13 @@ const Dialogue kBridgeMission = kFeldorGreeted.Then({
     {kYoungerPrelan,
      {.rus = "На рассвете прибыл гонец. Армия страны Друск...",
       .eng = "A runner came at dawn. The army of the Drusk country...",
-      .portu = "Um mensageiro chegou ao amanhecer. O exército do país de Drusk...",
-      .spa = "Al amanecer llegó un mensajero. El ejército del país de Drusk...",
+      .portu = "Um mensageiro chegou ao amanhecer. O exército do País de Drusk...",
+      .spa = "Al amanecer llegó un mensajero. El ejército del País de Drusk...",
       .fra = "Un messager est arrivé à l'aube. L'armée du pays de Drusk..."}},
     {kYoungerPrelan,
      {.rus = "...перешла границу и идёт по землям скрытой деревни Ильвиш.",
       .eng = "...is over the border and marching through the lands of the hidden Ilvish village.",
-      .portu = "...cruzou a fronteira e avança pelas terras da aldeia oculta de Ilvish.",
+      .portu = "...cruzou a fronteira e avança pelas terras da vila secreta de Ilvish.",
       .spa = "...cruzó la frontera y avanza por las tierras de la aldea oculta de Ilvish.",
       .fra = "...a franchi la frontière et envahit les terres du village caché d'Ilvish."}},
     {kYoungerPrelan,
@@ -181,15 +181,15 @@ const Dialogue kBridgeMission = kFeldorGreeted.Then({
       .spa = "Está todo claro. ¿Y qué hay de Dorvan?",
       .fra = "Tout est clair. Et pour Dorvan?"}},
     {kYoungerPrelan,
-     {.rus = "Мальчик получил старший ранг. Вот и случай проверить, дорос ли он до него.",
+     {.rus = "Мальчик получил старшее звание. Вот и случай проверить, по плечу ли оно ему.",
       .eng =
           "The boy has been raised to the senior rank. Here is a fine chance to see whether it fits him.",
       .portu =
-          "O garoto foi promovido ao posto superior. Eis uma boa ocasião para ver se está à altura.",
+          "O garoto foi promovido à patente superior. Eis uma boa ocasião para ver se está à altura.",
       .spa =
           "El muchacho ascendió al rango superior. Es una buena ocasión para ver si está a la altura.",
       .fra =
-          "Le garçon vient d'être élevé au rang supérieur. Belle occasion de voir s'il en a la carrure."}},
+          "Le garçon vient d'être promu au grade supérieur. Belle occasion de voir s'il en a la carrure."}},
     {kFeldor, kSilence},
     {kFeldor,
      {.rus = "Я соберу ребят у ворот. Мы выступаем, господин Прелан.",
@@ -219,7 +219,7 @@ const Dialogue kFeldorStillHere{
           .spa =
               "Estamos terminando los preparativos. Garrow está armando su morral por tercera vez.",
           .fra =
-              "Nous terminons nos préparatifs. Garrow refait sa sacoche pour la troisième fois."}},
+              "Nous terminons nos préparatifs. Garrow refait sa besace pour la troisième fois."}},
         {kFeldor, Reworded(kTeamAtTheGate, &Text::portu,
                            "(Os caras já estão me esperando perto do portão...)")},
     }};

@@ -19,7 +19,7 @@ constexpr Text kHailsHisRival{
 
 constexpr Text kGreetsBrumm{.rus = "Здравствуй, Брумм. Я тебя слышу. Вся площадь тебя слышит.",
                             .eng = "Hello, Brumm. I can hear you. So can the whole square.",
-                            .portu = "Olá, Brumm. Estou ouvindo. A praça inteira está.",
+                            .portu = "Olá, Brumm. Estou ouvindo. A praça inteira também.",
                             .spa = "Hola, Brumm. Te oigo. Toda la plaza te oye.",
                             .fra = "Bonjour, Brumm. Je t'entends. Toute la place t'entend."};
 
@@ -35,7 +35,7 @@ constexpr Text kBetterLuck{
     .eng = "Better luck next time, Brumm. Your moustache has wilted on the left, by the way.",
     .portu = "Mais sorte na próxima, Brumm. Aliás, seu bigode murchou do lado esquerdo.",
     .spa = "Más suerte la próxima vez, Brumm. Por cierto, se te marchitó medio bigote.",
-    .fra = "Bonne chance pour la prochaine, Brumm. Au fait, ta moustache pend à gauche."};
+    .fra = "Tu feras mieux la prochaine fois, Brumm. Au fait, ta moustache pend à gauche."};
 
 const Dialogue kFirstChallenge{
     .stage = kRivalsMeet,
@@ -90,8 +90,8 @@ const Dialogue kFirstWin{
         {kBrumm,
          {.rus = "Какой бросок! Поздравляю, Дорван: ты победил самого Фенвика Брумма!",
           .eng = "What a tumble! Congratulations, Dorvan: you have beaten Fenwick Brumm himself!",
-          .portu = "Que tombo! Parabéns, Dorvan: você venceu o próprio Fenwick Brumm!",
-          .spa = "¡Qué revolcón! ¡Felicidades, Dorvan: venciste al mismísimo Fenwick Brumm!",
+          .portu = "Que tombo! Parabéns, Dorvan: você venceu ninguém menos que Fenwick Brumm!",
+          .spa = "¡Qué porrazo! ¡Felicidades, Dorvan: venciste al mismísimo Fenwick Brumm!",
           .fra = "Quelle culbute! Félicitations, Dorvan: tu as battu Fenwick Brumm en personne!"}},
         {kDorvan, kSilence},
         {kDorvan, kBetterLuck},

@@ -47,7 +47,7 @@ const Dialogue kProposal{
           .spa =
               "¡Me disfrazo del abuelo y le gano mientras se queda boquiabierto! ¡Anda, por favor!",
           .fra =
-              "Je me déguise en papi, et je le bats pendant qu'il reste bouche bée! Allez, s'il te plaît!"}},
+              "Je deviens le sosie de grand-père, et je le bats pendant qu'il reste bouche bée! Allez, s'il te plaît!"}},
         {kTavor,
          {.rus = "(Командир Тавор... Ух, греет не хуже горячего бульона.)",
           .eng = "(Commander Tavor... Ooh, that goes down like hot broth.)",
@@ -59,7 +59,7 @@ const Dialogue kProposal{
           .eng = "Deal! Stand up straight, recruit! You'll have a moustache by suppertime!",
           .portu = "Fechado! Sentido, recruta! Até o jantar você vai estar de bigode!",
           .spa = "¡Trato hecho! ¡Firmes, recluta! ¡Para la cena ya tendrás bigote!",
-          .fra = "Tope là! Garde-à-vous, recrue! Tu auras ta moustache avant le dîner!"}},
+          .fra = "Tope là! Garde à vous, recrue! Tu auras ta moustache avant le dîner!"}},
         {kTavor,
          {.rus = "Гляди на печати, запоминай порядок, а потом повтори точь-в-точь!",
           .eng = "Watch the hand signs, remember their order, then do them just the same!",
@@ -111,7 +111,7 @@ const Dialogue kCaughtByOrvel{
         {kOrvel,
          {.rus = "Тавор! Этот шарф я узнаю с другого конца площади!",
           .eng = "Tavor! I'd know that scarf from across the square!",
-          .portu = "Tavor! Reconheço esse cachecol do outro lado da praça!",
+          .portu = "Tavor! Eu reconheço esse cachecol até do outro lado da praça!",
           .spa = "¡Tavor! ¡Reconozco esa bufanda desde la otra punta de la plaza!",
           .fra = "Tavor! Je reconnaîtrais cette écharpe de l'autre bout de la place!"},
          {.stage = Lineup{{0, kTavor}, {1, kJessivar}, {2, kOrvel}},
@@ -169,7 +169,8 @@ const Dialogue kScolding{
               "Singer le Prelan! En pleine place! C'est ça que tu apprends à son propre petit-fils?"}},
         {kTavor, kSilence},
         {kOrvel,
-         {.rus = "Ох, ну не вешай нос. Мальчишка тебя слушался, а этого ещё никто не добивался.",
+         {.rus =
+              "Ох, ну не вешай нос. Мальчишка тебя слушался, а этим ещё никто не мог похвастать.",
           .eng =
               "Oh, don't droop like that. The boy listened to you, and nobody has managed that before.",
           .portu =

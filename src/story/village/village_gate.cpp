@@ -15,7 +15,7 @@ const Dialogue kTavorWaits{
     .stage = kPupils,
     .lines = {
         {kTavor,
-         {.rus = "Всем привет! А вот и я, и даже позавтракал дважды!",
+         {.rus = "Всем привет! А вот и я! Даже позавтракать успел, причём дважды!",
           .eng = "Morning, everybody! Here I am, with two breakfasts inside me!",
           .portu = "Bom dia, pessoal! Cheguei, e com dois cafés da manhã na barriga!",
           .spa = "¡Buenos días a todos! ¡Aquí estoy, y con dos desayunos encima!",
@@ -36,7 +36,7 @@ const Dialogue kTavorWaits{
          {.rus = "(Ну где его носит? Я бы успел позавтракать и в третий раз.)",
           .eng = "(Where has he got to? I could have fitted in a third.)",
           .portu = "(Onde foi que ele se meteu? Dava tempo de tomar o terceiro.)",
-          .spa = "(¿Dónde se habrá metido? Me habría dado tiempo de un tercero.)",
+          .spa = "(¿Dónde se habrá metido? Me habría dado tiempo de desayunar otra vez.)",
           .fra = "(Mais où est-il passé? J'aurais eu le temps d'en prendre un troisième.)"}},
     }};
 
@@ -63,7 +63,7 @@ const Dialogue kMirelaWaits{
          {.rus = "Сэнсэй не появлялся? Хотя бы шляпа вдалеке?",
           .eng = "Has sensei come yet? So much as a hat in the distance?",
           .portu = "O sensei já apareceu? Nem um chapéu ao longe?",
-          .spa = "¿Ya llegó el sensei? ¿Ni un sombrero a lo lejos?",
+          .spa = "¿Ya llegó el sensei? ¿Se ve al menos un sombrero a lo lejos?",
           .fra = "Le sensei est arrivé? Pas même un chapeau à l'horizon?"}},
         {kBelvin, {.rus = "Нет.", .eng = "No.", .portu = "Não.", .spa = "No.", .fra = "Non."}},
     }};
@@ -88,13 +88,13 @@ const Dialogue kDorvansBriefing{
           .eng = "A moth had dozed off on my hat. It would have been rude to wake it.",
           .portu = "Uma mariposa cochilou no meu chapéu. Seria falta de educação acordá-la.",
           .spa = "Una polilla se durmió en mi sombrero. Habría sido descortés despertarla.",
-          .fra = "Un papillon de nuit dormait sur mon chapeau. Le réveiller eût été impoli."}},
+          .fra = "Une phalène dormait sur mon chapeau. La réveiller eût été impoli."}},
         {kTavor,
          {.rus = "(Ага, как же. А крошки в бородке тоже от мотылька?)",
           .eng = "(Oh, sure. And did the moth put those crumbs in his beard?)",
           .portu = "(Sei. E as migalhas no cavanhaque também são da mariposa?)",
           .spa = "(Sí, claro. ¿Y las migas de la barba también son de la polilla?)",
-          .fra = "(Mais bien sûr. Et les miettes dans sa barbiche, c'est le papillon aussi?)"}},
+          .fra = "(Mais bien sûr. Et les miettes dans sa barbiche, c'est la phalène aussi?)"}},
         {kDorvan,
          {.rus = "К делу. Прелан поручил нам четверым миссию.",
           .eng = "To business. The Prelan has given the four of us a mission.",
@@ -108,7 +108,7 @@ const Dialogue kDorvansBriefing{
           .spa = "¡No me diga que toca quitarles el hollín a los faroles otra vez!",
           .fra = "Ne me dites pas qu'il faut encore décrasser les lanternes!"}},
         {kDorvan,
-         {.rus = "Фонари подождут. Мы проводим одного человека домой, в далёкую страну.",
+         {.rus = "Фонари подождут. Нам нужно проводить одного человека домой, в далёкую страну.",
           .eng =
               "The lanterns can wait. We are to escort a man home to his country, a long way off.",
           .portu =
@@ -125,12 +125,12 @@ const Dialogue kDorvansBriefing{
           .portu =
               "Para longe da vila? Até que enfim! Vou ver o que existe depois da borda do mapa!",
           .spa = "¿Lejos de la aldea? ¡Por fin! ¡Voy a ver qué hay más allá del borde del mapa!",
-          .fra = "Loin du village? Enfin! Je vais voir ce qu'il y a après le bord de la carte!"}},
+          .fra = "Loin du village? Enfin! Je vais voir ce qu'il y a au-delà du bord de la carte!"}},
         {kTavor,
          {.rus = "Ура! А кого охраняем? Генерала? Знаменитого повара? Вот бы повара!",
           .eng = "Hooray! Who are we guarding? A general? A famous cook? Let it be a cook!",
           .portu =
-              "Oba! Quem a gente vai proteger? Um general? Um cozinheiro famoso? Tomara que seja!",
+              "Oba! Quem a gente vai proteger? Um general? Um cozinheiro famoso? Tomara que seja o cozinheiro!",
           .spa =
               "¡Viva! ¿A quién cuidamos? ¿A un general? ¿A un cocinero famoso? ¡Que sea un cocinero!",
           .fra =
@@ -158,11 +158,11 @@ const Dialogue kDorvansBriefing{
           .eng =
               "That one has wood shavings for hair and noodles on his scarf. Could he even hold a ladder?",
           .portu =
-              "Aquele ali tem um ninho na cabeça e macarrão no cachecol. Serve para segurar uma escada?",
+              "Aquele ali tem um ninho na cabeça e macarrão no cachecol. Será que consegue segurar uma escada?",
           .spa =
               "Ese tiene virutas por pelo y fideos en la bufanda. ¿Servirá para sostener una escalera?",
           .fra =
-              "Celui-là a des copeaux pour cheveux et des nouilles sur l'écharpe. Sait-il tenir une échelle?"}},
+              "Celui-là a des copeaux en guise de cheveux et des nouilles sur l'écharpe. Sait-il seulement tenir une échelle?"}},
         {kTavor,
          {.rus = "ЧТО?! Это кудри! А лапша — на потом!",
           .eng = "WHAT?! They're curls! And I was saving that noodle!",
@@ -188,7 +188,8 @@ const Dialogue kDorvansBriefing{
           .spa = "Así que me cuidarán como yo construyo: a conciencia y sin rendijas.",
           .fra = "Alors vous me protégerez comme je construis: solidement, et sans fissure."}},
         {kBrugan,
-         {.rus = "И так до тех пор, пока я не уложу дома последний камень. Ну, в дорогу!",
+         {.rus =
+              "И так до тех пор, пока я не уложу у себя на родине последний камень. Ну, в дорогу!",
           .eng = "And you'll keep it up until the last stone is laid back home. Now, to the road!",
           .portu =
               "E isso até eu assentar a última pedra da obra lá na minha terra. Agora, para a estrada!",
@@ -224,7 +225,8 @@ const Dialogue kFeldorsBriefing{
          {.rus = "Мы же одна команда. У меня и мазь от синяков одна на всех.",
           .eng = "We're one team, remember? I only carry one pot of salve for all of us.",
           .portu = "Somos uma equipe, lembram? Até a pomada que eu trago é uma só para todos.",
-          .spa = "Somos un equipo, ¿recuerdan? Hasta el ungüento que traigo es uno para todos.",
+          .spa =
+              "Somos un equipo, ¿recuerdan? Traigo un solo frasco de ungüento y hay que compartirlo.",
           .fra = "On est une équipe, non? Je n'ai qu'un pot de baume pour nous tous."}},
         {kYoungDorvan,
          {.rus = "Ты его балуешь, Пелла. От опозданий мазь не помогает.",
@@ -276,7 +278,7 @@ const Dialogue kFeldorsBriefing{
           .portu = "Por isso vamos nos dividir. Por duas trilhas, faremos mais do que por uma.",
           .spa = "Por eso vamos a dividirnos. Por dos senderos haremos más que por uno.",
           .fra =
-              "Nous allons donc nous séparer. Par deux sentiers, nous ferons plus que par un seul."}},
+              "Nous allons donc nous séparer. Sur deux sentiers, nous abattrons plus de besogne."}},
         {kYoungGarrow,
          {.rus = "Разделимся? Это как, сэнсэй? А кто тогда пойдёт с нами?",
           .eng = "Split up? How do you mean, sensei? Who goes with us, then?",
@@ -293,7 +295,7 @@ const Dialogue kFeldorsBriefing{
         {kFeldor,
          {.rus = "А я буду действовать один. До Мёртвого леса нам по пути, там и простимся.",
           .eng = "And I shall work alone. We share the way as far as the dead forest.",
-          .portu = "E eu vou agir sozinho. Seguimos juntos até a Floresta morta.",
+          .portu = "E eu vou agir sozinho. Seguimos juntos até a Floresta Morta.",
           .spa = "Y yo trabajaré solo. Iremos juntos hasta el Bosque muerto.",
           .fra = "Quant à moi, j'agirai seul. Nous ferons route ensemble jusqu'à la Forêt morte."}},
     }};
