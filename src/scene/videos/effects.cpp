@@ -140,7 +140,7 @@ void Confetti(Side& side, float seconds) {
     const float x = -200 + 440 * Strewn(i);
     const float delay = seconds * 0.6F * i / kPetals;
     side.Spawn(kPetal.In(kColors[static_cast<std::size_t>(i) % kColors.size()]),
-               {{x, -30}, 34, delay})
+               {{x, -30}, 34, delay, Depth::kBehind})
         .Over(seconds - delay, Ease::kLinear)
         .Move({x + 70 * Strewn(i * 3), (seconds - delay) * (360 + 90 * Strewn(i * 2))})
         .Turn(400 * Strewn(i * 5));

@@ -19,7 +19,8 @@ void Release(Side& side, float seconds) {
 
 void Flinch(Side& side, float delay) {
   for (Actor& actor : side.team) {
-    actor.Move({.forward = -45, .lean = -10, .stretch = 0.94F}, 0.04F, Ease::kOut, delay)
+    actor.Show(&Faces::beaten, delay)
+        .Move({.forward = -45, .lean = -10, .stretch = 0.94F}, 0.04F, Ease::kOut, delay)
         .Move({.forward = -15, .lean = -3}, 0.1F, Ease::kInOut, delay + 0.04F);
   }
 }

@@ -26,7 +26,7 @@ Fall Shadows(Side& side, const Attack& attack) {
   lead.Move(kCoiled, 0.3F);
   side.take.Light(1, 0.3F);
   std::vector<Actor> doubles;
-  for (const float mark : {-10.F, -170.F, -560.F}) {
+  for (const float mark : {50.F, -150.F, -590.F}) {
     doubles.push_back(side.AddExtra(lead.character(), mark, 0.85F, Depth::kBehind, kShadow));
     doubles.back().Show(&Faces::fierce, 0.08F).Move({.stretch = 0.5F}, 0);
     doubles.back().Move(kUpright, 0.3F, Ease::kOvershoot, 0.08F);

@@ -120,7 +120,8 @@ Fall CutThrough(Side& side, const Attack& attack) {
   side.Frame(target, 1.15F, 0.55F);
   Startle(side.enemy(), 0.1F);
   side.take.Wait(0.5F);
-  for (const float degrees : {-50.F, 230.F}) Slash(side, attack.color, {target, 560}, degrees);
+  Slash(side, attack.color, {target + Vec2{-50, 50}, 640}, -40);
+  Slash(side, kWhite, {target + Vec2{-50, -50}, 640}, 40);
   side.take.Wait(0.08F);
   side.lead().Move(kInTheWings, 0).Move(kUpright, 0.4F, Ease::kOut, 0.3F);
   return Fall::kSpun;
@@ -161,6 +162,7 @@ Fall Blink(Side& side, const Attack& attack) {
         .Vanish(0.12F);
     if (i == 3) break;
     Scatter(side, attack.debris, 4, {target, 50, 0.1F});
+    victim.Show(&Faces::beaten, 0.1F);
     victim.Move({.forward = 240 - 30 * way, .lean = -11 * way}, 0.1F, Ease::kOut, 0.1F);
     side.take.Shake(0.5F, kStay);
     side.take.Wait(kStay);

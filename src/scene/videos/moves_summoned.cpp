@@ -130,7 +130,7 @@ Fall Loom(Side& side, const Attack& attack) {
 
 /// Night falls, and a winged creature beats a swarm of its young at the victim.
 Fall Eclipse(Side& side, const Attack& attack) {
-  constexpr Vec2 kSky{-40, 250};
+  constexpr Vec2 kSky{-20, 280};
   constexpr float kBeat = 0.3F;
   const Vec2 target = side.target();
 
@@ -157,6 +157,7 @@ Fall Eclipse(Side& side, const Attack& attack) {
           .Move(target + Heading(i * 77) * 150)
           .Vanish(0.25F);
     }
+    if (beat > 0) Flinch(side.enemy(), 0.1F);
     side.take.Wait(kBeat);
   }
   moth.Over(0.25F, Ease::kIn).Move(target - Vec2{40, 60}).Turn(25).Wait(kHitStop).Vanish(0.3F);

@@ -6,8 +6,8 @@ namespace velmora::video {
 /// One missile swells in the hand and flies straight.
 Fall Hurl(Side& side, const Attack& attack) {
   constexpr float kCharge = 0.85F;
-  constexpr float kFlight = 0.4F;
-  const Vec2 hand = side.lead().hand() + Vec2{60, 0};
+  constexpr float kFlight = 0.28F;
+  const Vec2 hand = side.lead().hand() + Vec2{100, 0};
   const Vec2 end = side.target() - Vec2{110, 0};
   const float spin = attack.prop.spin;
 
@@ -16,7 +16,7 @@ Fall Hurl(Side& side, const Attack& attack) {
   for (const float scale : {0.3F, 0.5F, 0.7F}) {
     missile.Over(kCharge / 3, Ease::kOvershoot).Scale(scale);
   }
-  missile.Over(kFlight, Ease::kIn).Move(end).Scale(1.1F).Wait(kHitStop).Vanish(0.08F);
+  missile.Over(kFlight, Ease::kLinear).Move(end).Scale(1.1F).Wait(kHitStop).Vanish(0.08F);
 
   WindUp(side, attack.color, kCharge);
   Release(side, kFlight);

@@ -79,7 +79,7 @@ void DisguiseAngersOrvel(Take& take) {
 
 void FirePractice(Take& take) {
   constexpr float kCharge = 1;
-  constexpr float kFlight = 0.4F;
+  constexpr float kFlight = 0.3F;
   constexpr Vec2 kBullseye{400, 540};
   const Cue post{
       .at = {kBullseye.x, kFloor}, .extent = 540, .depth = Depth::kCast, .pivot = {0, 0.5F}};
@@ -100,7 +100,11 @@ void FirePractice(Take& take) {
   for (const float scale : {0.15F, 0.1F, 0.35F, 0.65F}) {
     ball.Over(kCharge / 4, Ease::kOvershoot).Scale(scale);
   }
-  ball.Over(kFlight, Ease::kIn).Move(kBullseye - Vec2{150, 40}).Scale(1.1F).Wait(kHitStop).Vanish();
+  ball.Over(kFlight, Ease::kLinear)
+      .Move(kBullseye - Vec2{150, 40})
+      .Scale(1.1F)
+      .Wait(kHitStop)
+      .Vanish();
   WindUp(side, kFire, kCharge);
   Release(side, kFlight);
   Trail(side, kFlame, hand, kBullseye, kFlight);
