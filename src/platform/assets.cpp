@@ -34,8 +34,9 @@ Assets Assets::OfThisProgram() {
                     : (programs / VELMORA_INSTALLED_ASSETS).lexically_normal());
 }
 
-fs::path Assets::PictureFile(std::string_view picture) const {
-  return folder_ / "pictures" / (std::string(picture) + ".qoi");
+fs::path Assets::PictureFile(std::string_view picture, Detail detail) const {
+  return folder_ / "pictures" / (detail == Detail::k720 ? "720" : "1080") /
+         (std::string(picture) + ".qoi");
 }
 
 fs::path Assets::FontFile(FontWeight weight) const {

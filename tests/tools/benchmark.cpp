@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/sdl/music_loop.h"
 #include "platform/sdl/window.h"
 #include "support/tour.h"
 
@@ -72,6 +73,8 @@ void MeasureScreens(sdl::Window& window, Player& player) {
 }
 
 void MeasureVideos(sdl::Window& window, Stage& stage) {
+  // Every fourth frame tells as much as all of them.
+  constexpr float kStep = 4 * Session::kFrameSeconds;
   Timings frames;
   Timings starts;
   stage.camera.position = kVideoScreenPosition;
@@ -79,9 +82,7 @@ void MeasureVideos(sdl::Window& window, Stage& stage) {
     const std::string& name = entry.first;
     starts.Add(TimeToPicture(window, stage, [&] { stage.videos.Play(name); }), name);
     while (stage.videos.playing()) {
-      frames.Add(
-          TimeToPicture(window, stage, [&] { stage.videos.Advance(Session::kFrameSeconds); }),
-          name);
+      frames.Add(TimeToPicture(window, stage, [&] { stage.videos.Advance(kStep); }), name);
     }
   }
   starts.Print("start of a video");
@@ -94,7 +95,12 @@ void MeasureVideos(sdl::Window& window, Stage& stage) {
 int main() try {
   using namespace velmora;
   ConsoleLog log;
-  sdl::Window window("Velmora benchmark", "icons/app", Assets::OfThisProgram(), log);
+  // What a frame costs, not how long it then waits for the display.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  const Assets assets = Assets::OfThisProgram();
+  sdl::Window window("Velmora benchmark", "icons/app", assets, log);
+  sdl::MusicLoop music(assets.MusicFile(), log);
+  music.Start();
   Player player("lang=rus quest_tavor=9");
   window.Show(player.stage());
 

@@ -12,7 +12,7 @@ namespace velmora::sdl {
 namespace {
 
 /// The textures kept for later, in screenfuls: enough to go from a hub to its map and back.
-constexpr std::size_t kCachedScreens = 4;
+constexpr std::size_t kCachedScreens = 3;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
@@ -63,6 +63,11 @@ void Painter::Draw(const DrawItem& item, const DrawnPicture& picture) {
   const SDL_Point size = Pixels(item.size);
   const auto load = [&]() -> Surface {
     try {
+      // The coarser file loads in half the time and memory, but a close-up may outgrow it.
+      if (scale_ <= 1) {
+        Surface coarse = LoadPicture(assets_.PictureFile(picture.file, Assets::Detail::k720), size);
+        if (coarse->w >= size.x) return coarse;
+      }
       return LoadPicture(assets_.PictureFile(picture.file), size);
     } catch (const Error& error) {
       // One damaged picture is no reason to end a game with unsaved progress.
