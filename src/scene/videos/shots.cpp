@@ -69,7 +69,7 @@ void MakeSigns(Take& take, bool right) {
   constexpr float kInterval = 0.14F;
   Actor& lead = take.hero.lead();
   // Any signs will do, so long as not everybody makes the same.
-  const float first = lead.character().eye_line + take.hero.target().y;
+  const float first = lead.character().eye_line + 100 * take.now();
 
   for (float i = 0; i < kSigns; ++i) {
     const std::string file =

@@ -40,7 +40,7 @@ class Side {
   /// Moves the camera as near to `focus` as the backdrop allows.
   void Frame(Vec2 focus, float zoom, float seconds, Ease ease = Ease::kInOut);
 
-  Actor& lead() { return team.front(); }
+  Actor& lead() { return team.at(0); }
   Side& enemy();
   /// Where blows land on the enemy's lead.
   Vec2 target();
