@@ -126,6 +126,7 @@ TEST(SaveFile, SurvivesAWriteThatFailsHalfway) {
   EXPECT_THAT(game.folder.Files(), ElementsAre(Pair(kFile, kNewGame)));
   EXPECT_THAT(game.log.errors, ElementsAre(HasSubstr(kFile)));
 
+  game.folder.Put("VKD.json.tmp-killed", "{");
   session.app().Quit();
   EXPECT_THAT(game.folder.Files(), ElementsAre(Pair(kFile, HasSubstr(R"("lang":"eng")"))));
 }

@@ -51,6 +51,14 @@ void SyncFolder(const fs::path& folder) {
   if (directory.is_open()) fsync(directory.get());
 }
 
+/// What a game that was killed while writing has left behind.
+void RemoveLeftovers(const fs::path& temporary_stem) {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(temporary_stem.parent_path(), ignored)) {
+    if (entry.path().string().starts_with(temporary_stem.string())) fs::remove(entry, ignored);
+  }
+}
+
 }  // namespace
 
 bool FileStorage::Exists(const fs::path& file) const {
@@ -76,8 +84,10 @@ std::string FileStorage::Read(const fs::path& file, std::size_t limit) const {
 
 void FileStorage::Write(const fs::path& file, std::string_view text) {
   fs::create_directories(file.parent_path());
+  const std::string temporary_stem = file.string() + ".tmp-";
+  RemoveLeftovers(temporary_stem);
 
-  std::string temporary = file.string() + ".tmp-XXXXXX";
+  std::string temporary = temporary_stem + "XXXXXX";
   const Descriptor out(mkostemp(temporary.data(), O_CLOEXEC));
   if (!out.is_open()) Fail(file);
   if (!WriteAll(out, text) || fsync(out.get()) != 0 ||
