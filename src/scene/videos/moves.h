@@ -14,7 +14,7 @@ enum class Fall { kKnockedBack, kFlattened, kSpun, kBlownAway };
 
 /// A move, and what it is made with.
 struct Attack {
-  Fall (*move)(Side& attacker, const Attack& attack);
+  Fall (*move)(Side& attacker, const Attack& attack) = nullptr;
   Prop prop;
   Color color;
   Prop debris;
