@@ -29,7 +29,9 @@ void MainLoop::RunUntilQuit(const QuitSignals& signals) {
   RunFrame();
   window_.Show(stage_);
   music_.Start();
-  while (!closed_ && !signals.Received()) {
+  while (!closed_) {
+    // Asked first, so that taps made before the signal still count.
+    closed_ = signals.Received();
     WaitForInput();
     RunFrame();
     window_.Show(stage_);
