@@ -2,6 +2,10 @@
 
 #include "platform/sdl/surfaces.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velmora::sdl {
 namespace {
 
@@ -15,6 +19,12 @@ SDL_Window* OpenWindow(const std::string& title) {
 }  // namespace
 
 Window::VideoSystem::VideoSystem() {
+#ifdef __GLIBC__
+  // Pictures come and go in blocks of a few hundred kilobytes. Left to itself, the allocator soon
+  // keeps such blocks in the heap, which then only grows: a tour of every screen and video would
+  // leave a third more memory taken than a fixed threshold does.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
