@@ -32,5 +32,27 @@ TEST(AwakeningEvent, RunsThroughBothCutScenesAndARematchIntoTheFarewell) {
   EXPECT_EQ(player.state().quest_voskar, 4);
 }
 
+TEST(AwakeningEvent, BarrikStepsAsideForSelvekAndLeavesWithTheFirstCutScene) {
+  Player player;
+  player.Given("player=voskar quest_voskar=3");
+  const std::vector<ShownLine> meeting = Tell(player, kAwakeningEvent);
+  EXPECT_EQ(meeting.at(0).portraits, "voskar[2] - barrik[1]");
+  EXPECT_EQ(meeting.at(0).clip, "Event2");
+  EXPECT_EQ(meeting.at(1).portraits, "voskar[1] - barrik[2]");
+  EXPECT_EQ(meeting.at(1).clip, "Event2_hide");
+  EXPECT_EQ(meeting.at(2).portraits, "voskar[1] barrik[2] selvek[1]");
+  EXPECT_EQ(meeting.at(2).clip, "Event2_show");
+  EXPECT_EQ(meeting.at(6).portraits, "voskar[1] barrik[1] selvek[2]");
+
+  player.TapWhenEnabled("CloseVideo");
+  EXPECT_EQ(player.PictureIn("character_event2[1]"), "sprite_empty[0]");
+  EXPECT_EQ(player.PictureIn("character_event2[2]"), "selvek[2]");
+
+  player.Given("next=0 story=lose1");
+  const std::vector<ShownLine> rematch = Tell(player, kAwakeningEvent);
+  EXPECT_EQ(rematch.at(0).portraits, "voskar[1] - selvek[2]");
+  EXPECT_EQ(rematch.at(1).portraits, "voskar[2] - selvek[1]");
+}
+
 }  // namespace
 }  // namespace velmora

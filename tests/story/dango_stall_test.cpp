@@ -35,5 +35,27 @@ TEST(DangoStall, ThePurchaseGoesByTheMoneyAtTheLastTap) {
               });
 }
 
+TEST(DangoStall, TheBoysOfThePastWearTheirYoungLooks) {
+  struct Case {
+    std::string_view given;
+    std::string_view first;
+    std::string_view second;
+  };
+  const std::vector<Case> cases{
+      {"player=dorvan", "dorvan[3] seller[2]", "dorvan[4] seller[1]"},
+      {"player=voskar", "voskar[3] seller[2]", "voskar[4] seller[1]"},
+      {"player=garrow quest_garrow=1", "garrow[4] seller[1]", "garrow[3] seller[2]"},
+      {"player=feldor quest_feldor=1", "feldor[1] seller[2]", "feldor[2] seller[1]"},
+  };
+  for (const auto& [given, first, second] : cases) {
+    SCOPED_TRACE(given);
+    Player player("lang=eng quest_tavor=9 period=past");
+    player.Given(given);
+    const std::vector<ShownLine> lines = Tell(player, kDangoStall);
+    EXPECT_EQ(lines.at(0).portraits, first);
+    EXPECT_EQ(lines.at(1).portraits, second);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

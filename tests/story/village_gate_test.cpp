@@ -29,5 +29,15 @@ TEST(VillageGate, BruganTakesDorvansPlace) {
   EXPECT_EQ(lines.at(11).clip, "Velmora7_quest_show");
 }
 
+TEST(VillageGate, FeldorMeetsTheYoungTeamOfThePast) {
+  Player player("lang=eng quest_tavor=9 player=feldor quest_feldor=10 period=past");
+  const auto lines = Tell(player, kVillageGate);
+  EXPECT_EQ(lines.at(0).name, "Dorvan Wesmark");
+  EXPECT_EQ(lines.at(0).portraits, "dorvan[4] garrow[3] pella[1] feldor[1]");
+  EXPECT_EQ(lines.at(1).name, "Garrow Corrath");
+  EXPECT_EQ(lines.at(1).portraits, "dorvan[3] garrow[4] pella[1] feldor[1]");
+  EXPECT_EQ(lines.at(8).portraits, "dorvan[3] garrow[3] pella[1] feldor[2]");
+}
+
 }  // namespace
 }  // namespace velmora
