@@ -58,7 +58,8 @@ const Dialogue kFirstMeeting{
           .fra =
               "Ce serait dommage de se quitter le ventre vide. Un petit combat? Juste pour grignoter."}},
         {kGrendo,
-         {.rus = "С радостью. Мои крюки с осени не встречали никого, об кого стоило бы сбить иней.",
+         {.rus =
+              "С радостью. С осени мне не попадался никто, ради кого стоило бы стряхнуть иней с крюков.",
           .eng = "Gladly. My hooks have met no one since autumn worth knocking the frost off for.",
           .portu =
               "Com prazer. Desde o outono não aparece ninguém por quem valha tirar o gelo dos meus ganchos.",

@@ -116,7 +116,7 @@ const Dialogue kYelsaBeaten{
           .fra = "Pardon, Yelsa. Je te jure que je ne visais pas les orties."}},
         {kMirela,
          {.rus =
-              "Просто малышка, которая мастерила бумажные веера, чтобы походить на тебя, выросла.",
+              "Просто та малышка, что складывала бумажные веера, чтобы быть как ты, уже выросла.",
           .eng =
               "It's just that the little girl who folded paper fans to be like you has grown up.",
           .portu = "É que a menininha que fazia leques de papel para ser igual a você cresceu.",

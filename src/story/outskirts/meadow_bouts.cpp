@@ -107,7 +107,7 @@ const Dialogue kPelhamWins{
     .lines = {
         {kPelham,
          {.rus =
-              "Видишь, что дают упражнения? Мельница ещё круга не сделала, а я уже стал сильнее!",
+              "Видишь, что значит тренировка? Мельница ещё круга не сделала, а я уже стал сильнее!",
           .eng = "You see what practice does? I get stronger with every turn of that windmill!",
           .portu = "Viu o que o treino faz? A cada volta daquele moinho eu fico mais forte!",
           .spa = "¿Ves lo que hace la práctica? ¡Con cada vuelta de ese molino me hago más fuerte!",

@@ -88,7 +88,7 @@ const Dialogue kSettingOut{
           .spa = "Yo solo me inclino ante las puertas bajas.",
           .fra = "Je ne m'incline que pour passer les portes basses."}},
         {kBrugan,
-         {.rus = "Хоть десять посохов получи, уважения от меня — ни на гвоздь.",
+         {.rus = "Хоть десять посохов получи, а моего уважения не заработаешь и на ржавый гвоздь.",
           .eng = "Get yourself ten staffs, and you still won't have a nail's worth of my respect.",
           .portu = "Pode juntar dez cajados, que do meu respeito não leva nem um prego.",
           .spa = "Consigue diez bastones si quieres, que de mi respeto no tendrás ni un clavo.",
