@@ -27,7 +27,7 @@ const Dialogue kBarrikSizesUpVoskar{
         {kBarrik,
          {.rus = "Зачем пришёл я, тоже неважно. Причина истёрлась раньше, чем первые подмётки.",
           .eng = "My own reason doesn't matter either. It wore out before my first pair of soles.",
-          .portu = "O meu motivo também não importa. Gastou antes do meu primeiro par de solas.",
+          .portu = "O meu motivo também não importa. Se gastou antes do meu primeiro par de solas.",
           .spa = "Mi motivo tampoco importa. Se gastó antes que mi primer par de suelas.",
           .fra =
               "Ma raison à moi ne compte pas non plus. Elle s'est usée avant mes premières semelles."}},

@@ -87,7 +87,7 @@ const Dialogue kNiloIntroducesHimself{
           .eng =
               "See for yourself! He's expecting you at his tower in Dunhollow. Take an umbrella: it pours even on holidays.",
           .portu =
-              "Veja você mesmo! Ele o espera na torre, em Dunhollow. Leve guarda-chuva: lá chove até em feriado.",
+              "Você vai ver! Ele está esperando você na torre, em Dunhollow. Leve guarda-chuva: lá chove até em feriado.",
           .spa =
               "¡Ve a verlo! Te espera en su torre, en Dunhollow. Lleva paraguas: allá llueve hasta en días de fiesta.",
           .fra =

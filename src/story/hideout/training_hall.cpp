@@ -27,7 +27,7 @@ const Dialogue kPartnersMeet{
           .eng =
               "Heard of our famous swordsmen? I'm one of them. Every notch in this cleaver was a fine dinner.",
           .portu =
-              "Já ouviu falar dos nossos famosos espadachins? Sou um deles. Cada dente deste cutelo foi um belo jantar.",
+              "Já ouviu falar dos nossos famosos espadachins? Sou um deles. Cada marca neste cutelo foi um belo jantar.",
           .spa =
               "¿Has oído hablar de nuestros famosos espadachines? Soy uno de ellos. Cada mella de esta cuchilla fue una buena cena.",
           .fra =

@@ -50,7 +50,7 @@ const Dialogue kMeeting{
           .eng =
               "Don't go by his size. The boy's a host: there's a sealed beast curled up inside him.",
           .portu =
-              "Não se fie no tamanho. O garoto é um hospedeiro: tem uma fera selada dormindo dentro dele.",
+              "Não se engane pelo tamanho. O garoto é um hospedeiro: tem uma fera selada dormindo dentro dele.",
           .spa =
               "No te fíes del tamaño. El chico es un portador: lleva dormida dentro una bestia sellada.",
           .fra =

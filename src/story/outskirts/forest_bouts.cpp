@@ -74,7 +74,7 @@ const Dialogue kTrevikAsksAgain{
         {kTrevik,
          {.rus = "Сокол накормлен, поляна свободна. Не откажешься от поединка?",
           .eng = "The falcon is fed and the glade is free. Any objection to a fight?",
-          .portu = "O falcão já comeu e a clareira está livre. Algo contra um duelo?",
+          .portu = "O falcão já comeu e a clareira está livre. Topa um duelo?",
           .spa = "El halcón ya comió y el claro está libre. ¿Qué me dices de un duelo?",
           .fra = "Le faucon est nourri, la clairière est libre. Un duel, ça te tente?"}},
         {kBelvin,
@@ -252,7 +252,7 @@ const Dialogue kBrondelWins{
         {kFeldor,
          {.rus = "Ты бежишь налегке. А у меня на плечах все, кто ждёт меня в Вельморе.",
           .eng = "You run light. I carry everyone who is counting on me in Velmora.",
-          .portu = "Você corre sem peso. Eu levo nos ombros todos os que contam comigo em Velmora.",
+          .portu = "Você corre leve. Eu levo nos ombros todos os que contam comigo em Velmora.",
           .spa = "Tú corres ligero. Yo llevo a hombros a todos los que cuentan conmigo en Velmora.",
           .fra =
               "Tu cours léger. Moi, j'ai sur les épaules tous ceux qui comptent sur moi à Velmora."}},

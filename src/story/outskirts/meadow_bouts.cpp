@@ -56,7 +56,7 @@ const Dialogue kPelhamAccepts = kTavorPicksAFight.Then({
      {.rus = "А, это ты, Тавор. Ты доказал, что с тобой стоит драться. Синяк до сих пор не сошёл.",
       .eng = "Oh, it's you, Tavor. You've shown you're worth fighting. I still have the bruise.",
       .portu =
-          "Ah, é você, Tavor. Você provou que é um adversário à altura. Ainda estou com a mancha roxa.",
+          "Ah, é você, Tavor. Você provou que é um adversário à altura. O roxo ainda não sumiu.",
       .spa = "Ah, eres tú, Tavor. Demostraste ser un rival digno. Todavía tengo el moretón.",
       .fra = "Ah, c'est toi, Tavor. Tu as prouvé que tu étais de taille. J'en ai encore un bleu."}},
     {kPelham,
@@ -78,7 +78,7 @@ constexpr Text kUnderestimatedTavor{
 constexpr Text kTavorHasImproved{
     .rus = "У меня шест до сих пор гудит. Ты с каждым разом сильнее, Тавор.",
     .eng = "My staff is still humming. You're stronger every time, Tavor.",
-    .portu = "Meu bastão ainda está tremendo. Você está cada vez mais forte, Tavor.",
+    .portu = "Meu bastão ainda está vibrando. Você está cada vez mais forte, Tavor.",
     .spa = "Mi vara sigue vibrando. Cada vez eres más fuerte, Tavor.",
     .fra = "Mon bâton en vibre encore. Tu es plus fort à chaque fois, Tavor."};
 

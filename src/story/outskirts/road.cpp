@@ -48,7 +48,7 @@ const Dialogue kSettingOut{
         {kTavor,
          {.rus = "Вас, между прочим, охраняет будущий Прелан Вельморы!",
           .eng = "You happen to be walking next to the future Prelan of Velmora!",
-          .portu = "Fique sabendo que o senhor anda ao lado do futuro Prelan de Velmora!",
+          .portu = "Fique sabendo que o senhor está andando ao lado do futuro Prelan de Velmora!",
           .spa = "¡Sepa usted que camina junto al futuro Prelan de Velmora!",
           .fra = "Sachez que vous marchez à côté du futur Prelan de Velmora!"}},
         {kTavor,

@@ -59,7 +59,7 @@ const Dialogue kUnmasking{
           .eng =
               "I smelt what was cooking from the first day. I knew my cleaver would come round to my own comrades.",
           .portu =
-              "Senti o cheiro desse cozido no primeiro dia. Sabia que meu cutelo chegaria aos meus companheiros.",
+              "Senti o cheiro desse cozido no primeiro dia. Sabia que meu cutelo acabaria se voltando contra os meus companheiros.",
           .spa =
               "Olí lo que se cocinaba desde el primer día. Sabía que mi cuchilla acabaría con mis compañeros.",
           .fra =
