@@ -46,7 +46,7 @@ const Dialogue kBeforeTheHunt{
          {.rus = "Хо-хо! Не готовили ещё такого блюда, которое я бы не доел.",
           .eng = "Ho ho! They haven't yet cooked the dish I couldn't finish.",
           .portu = "Ho, ho! Ainda não inventaram prato que eu não consiga raspar.",
-          .spa = "¡Jo, jo! Todavía no se cocina el plato que yo no pueda terminar.",
+          .spa = "¡Jo, jo! Todavía no han cocinado el plato que yo no pueda terminar.",
           .fra = "Ho ho! On n'a pas encore cuisiné le plat que je ne finirais pas."}},
         {kThulbor,
          {.rus =
@@ -127,7 +127,7 @@ const Dialogue kVashtelWaylays{
          {.rus = "Твои желания — твоя забота. Ты стоишь у меня на дороге.",
           .eng = "What you want is your own affair. You are standing in my way.",
           .portu = "O que você quer é problema seu. Está no meu caminho.",
-          .spa = "Lo que tú quieras es asunto tuyo. Me estás estorbando el paso.",
+          .spa = "Lo que tú quieras es asunto tuyo. Me estás cerrando el paso.",
           .fra = "Tes envies ne regardent que toi. Tu es sur mon chemin."}},
     }};
 
@@ -221,7 +221,8 @@ const Dialogue kVashtelBeaten{
               "(Let him run. Kelth can deal with it from his tower. I am too tired to give chase.)",
           .portu =
               "(Que corra. Kelth que decida, lá na torre. Estou cansado demais para ir atrás.)",
-          .spa = "(Que corra. Ya decidirá Kelth en su torre. Estoy muy cansado para perseguirlo.)",
+          .spa =
+              "(Que corra. Ya decidirá Kelth en su torre. Estoy demasiado cansado para perseguirlo.)",
           .fra =
               "(Qu'il coure. Kelth en décidera dans sa tour. Je suis trop las pour le poursuivre.)"}},
     }};

@@ -89,7 +89,7 @@ const Dialogue kNiloIntroducesHimself{
           .portu =
               "Você vai ver! Ele está esperando você na torre, em Dunhollow. Leve guarda-chuva: lá chove até em feriado.",
           .spa =
-              "¡Ve a verlo! Te espera en su torre, en Dunhollow. Lleva paraguas: allá llueve hasta en días de fiesta.",
+              "¡Ya lo verás! Te espera en su torre, en Dunhollow. Lleva paraguas: allá llueve hasta en días de fiesta.",
           .fra =
               "Va donc voir! Il t'attend dans sa tour, à Dunhollow. Prends un parapluie: il y pleut même les jours de fête."}},
         {kVoskar, kSilence},

@@ -37,7 +37,7 @@ const Dialogue kSelvekChallenges{
           .portu =
               "Estou montando um teatrinho de bonecos, e me falta um de coroa. Você vai servir direitinho.",
           .spa =
-              "Estoy armando un teatrito de títeres y me falta uno con corona. Tú me vienes perfecto.",
+              "Estoy armando un teatrito de títeres y me falta uno con corona. Tú me vienes de perlas.",
           .fra =
               "Je monte un petit théâtre, et il me manque une marionnette couronnée. Tu feras l'affaire."}},
         {kSelvek,

@@ -110,7 +110,7 @@ const Dialogue kAwaitingTheSealing{
           .portu =
               "Esperamos os outros. Quando todas as mariposas pousarem junto à estátua, começa o selamento.",
           .spa =
-              "Esperar a los demás. Cuando todas las polillas vuelvan junto a la estatua, empezará el sellado.",
+              "Toca esperar a los demás. Cuando todas las polillas vuelvan junto a la estatua, empezará el sellado.",
           .fra =
               "On attend les autres. Quand toutes les phalènes seront posées près de la statue, le scellement commencera."}},
         {kThulbor, kSilence},
@@ -162,7 +162,7 @@ const Dialogue kReportOnBarrik{
           .portu =
               "Até lá, cuide dos seus assuntos. Homens como você sempre deixam pendências no passado.",
           .spa =
-              "Mientras tanto, atiende tus asuntos. Los hombres como tú siempre dejan alguno en el pasado.",
+              "Mientras tanto, atiende tus asuntos. Los hombres como tú siempre dejan algún asunto pendiente en el pasado.",
           .fra =
               "D'ici là, occupe-toi de tes affaires. Les hommes comme toi en laissent toujours dans le passé."}},
         {kVoskar,

@@ -378,7 +378,7 @@ const Dialogue kVashtelHasFled{
          {.rus = "Он бежал ночью. Остались пустые склянки... да пудра на пороге.",
           .eng = "He fled in the night. He left empty vials... and powder on the doorstep.",
           .portu = "Fugiu durante a noite. Deixou frascos vazios... e pó de arroz na soleira.",
-          .spa = "Huyó de noche. Dejó frascos vacíos... y talco de peluca en el umbral.",
+          .spa = "Huyó de noche. Dejó frascos vacíos... y talco en el umbral.",
           .fra =
               "Il a fui dans la nuit. Il laisse des fioles vides... et de la poudre sur le seuil."}},
         {kVoskar,

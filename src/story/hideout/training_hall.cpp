@@ -12,7 +12,7 @@ const Dialogue kPartnersMeet{
          {.rus = "Хо-хо! Так вот ты какой! Кожа да кости. Вас тут что, совсем не кормят?",
           .eng = "Ho ho! So you're the one! All skin and bone. Don't they feed you in this place?",
           .portu = "Ho, ho! Então é você! Só pele e osso. Não dão comida por aqui, não?",
-          .spa = "¡Jo, jo! ¡Conque eres tú! Puro hueso y pellejo. ¿Aquí no les dan de comer?",
+          .spa = "¡Jo, jo! ¡Conque eres tú! Estás en los huesos. ¿Aquí no les dan de comer?",
           .fra = "Ho ho! C'est donc toi! La peau sur les os. On ne vous nourrit pas, ici?"}},
         {kThulbor,
          {.rus = "Я Тулбор Тарнвелл. Был ниндзя Фенмарша, пока не наелся досыта тамошнего тумана.",

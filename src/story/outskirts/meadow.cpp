@@ -138,7 +138,7 @@ const Dialogue kBouquetGathered{
          {.rus = "Коралловый, золотой, синий — и ни один лепесток не помят. Готово!",
           .eng = "One coral, one gold, one blue, and not a petal bent. Done!",
           .portu = "Uma coral, uma dourada, uma azul, e nenhuma pétala amassada. Pronto!",
-          .spa = "Una color coral, una dorada, una azul, y ni un pétalo doblado. ¡Listo!",
+          .spa = "Una coral, una dorada, una azul, y ni un pétalo doblado. ¡Listo!",
           .fra = "Une couleur corail, une dorée, une bleue, et pas un pétale froissé. Terminé!"}},
         {kMirela,
          {.rus = "(Скорее отнесу букет Касмиру, пока цветы не завяли, а он не струсил.)",

@@ -91,7 +91,7 @@ const std::vector<Line> kTavorsCreed{
       .portu =
           "Pode apostar! Meus pés não sabem dar ré, e promessa minha é como tigela: eu raspo até o fim!",
       .spa =
-          "¡Claro! Mis pies no saben ir para atrás, y mis promesas son como mi sopa: ¡no dejo ni una gota!",
+          "¡Claro! Mis pies no saben ir hacia atrás, y mis promesas son como mi sopa: ¡no dejo ni una gota!",
       .fra =
           "Et comment! Mes pieds ne savent pas reculer, et une promesse, c'est comme un bol: je vais jusqu'au bout!"}},
     {kTavor,

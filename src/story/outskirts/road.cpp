@@ -25,7 +25,7 @@ const Dialogue kSettingOut{
          {.rus = "Тавор, отсюда ещё ворота видно. Побереги восторги.",
           .eng = "Tavor, we can still see the gate. Pace yourself.",
           .portu = "Tavor, ainda dá para ver o portão. Economize o fôlego.",
-          .spa = "Tavor, todavía se ve la puerta. Guarda algo de emoción.",
+          .spa = "Tavor, todavía se ve la puerta. No te emociones tan pronto.",
           .fra = "Tavor, on voit encore la porte. Garde un peu de souffle."}},
         {kTavor,
          {.rus = "Не могу! Я же в первый раз ухожу так далеко от наших фонарей!",

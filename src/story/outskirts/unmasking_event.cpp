@@ -61,7 +61,7 @@ const Dialogue kUnmasking{
           .portu =
               "Senti o cheiro desse cozido no primeiro dia. Sabia que meu cutelo acabaria se voltando contra os meus companheiros.",
           .spa =
-              "Olí lo que se cocinaba desde el primer día. Sabía que mi cuchilla acabaría con mis compañeros.",
+              "Desde el primer día olí lo que se cocinaba. Sabía que mi cuchilla acabaría con mis compañeros.",
           .fra =
               "J'ai senti dès le premier jour ce qui mijotait. Je savais que mon couperet s'abattrait sur mes camarades."}},
         {kMarshThulbor,
@@ -72,7 +72,7 @@ const Dialogue kUnmasking{
           .portu =
               "No jantar divido a panela com eles, de manhã saio à caça deles. Isso faz de mim amigo ou inimigo?",
           .spa =
-              "De noche ceno de su olla y antes del desayuno les doy caza. ¿Eso me hace amigo o enemigo?",
+              "De noche comparto su olla y al amanecer les doy caza. ¿Eso me hace amigo o enemigo?",
           .fra =
               "Le soir je partage leur marmite, le matin je les traque. Ça fait de moi un ami ou un ennemi?"}},
         {kMarshThulbor,
