@@ -64,7 +64,7 @@ const Dialogue kOmbricTaken{
           .spa =
               "Debiste rendirte cuando te lo pedí. Podías ir a pie; ahora irás como un costal de nabos.",
           .fra =
-              "Il fallait te rendre quand je l'ai demandé. Tu aurais marché; tu voyageras comme un sac de navets."}},
+              "Il fallait te rendre quand je l'ai demandé. Tu aurais pu marcher; maintenant, tu voyageras comme un sac de navets."}},
         {kOmbric, kSilence},
     }};
 

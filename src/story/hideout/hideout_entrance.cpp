@@ -25,7 +25,7 @@ const Dialogue kBeforeTheHunt{
           .eng = "Ombric is old. He is not weak.",
           .portu = "Ombric é velho. Mas não é fraco.",
           .spa = "Ombric es viejo. Pero no es débil.",
-          .fra = "Ombric est vieux. Il n'est pas faible."}},
+          .fra = "Ombric est vieux. Mais pas faible."}},
         {kVoskar,
          {.rus =
               "Почти все носители боятся своего зверя. Он из тех немногих, кого зверь слушается.",

@@ -13,7 +13,7 @@ const Dialogue kNiloIntroducesHimself{
           .eng = "Wipe your feet, Voskar, wipe your feet! The moths have only just dusted.",
           .portu = "Limpe os pés, Voskar, limpe os pés! As mariposas acabaram de tirar o pó.",
           .spa = "¡Límpiate los pies, Voskar! Las polillas acaban de quitar el polvo.",
-          .fra = "Essuie tes pieds, Voskar! Les phalènes viennent de faire la poussière."}},
+          .fra = "Essuie-toi les pieds, Voskar! Les phalènes viennent de faire la poussière."}},
         {kNilo,
          {.rus = "Здесь меня зовут Нило. Имя не моё, зато как идёт к капюшону!",
           .eng =
@@ -91,7 +91,7 @@ const Dialogue kNiloIntroducesHimself{
           .spa =
               "¡Ya lo verás! Te espera en su torre, en Dunhollow. Lleva paraguas: allá llueve hasta en días de fiesta.",
           .fra =
-              "Va donc voir! Il t'attend dans sa tour, à Dunhollow. Prends un parapluie: il y pleut même les jours de fête."}},
+              "Tu verras bien! Il t'attend dans sa tour, à Dunhollow. Prends un parapluie: il y pleut même les jours de fête."}},
         {kVoskar, kSilence},
     }};
 

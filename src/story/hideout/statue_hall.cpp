@@ -164,7 +164,7 @@ const Dialogue kReportOnBarrik{
           .spa =
               "Mientras tanto, atiende tus asuntos. Los hombres como tú siempre dejan algún asunto pendiente en el pasado.",
           .fra =
-              "D'ici là, occupe-toi de tes affaires. Les hommes comme toi en laissent toujours dans le passé."}},
+              "D'ici là, occupe-toi de tes affaires. Les hommes comme toi laissent toujours quelque chose d'inachevé dans le passé."}},
         {kVoskar,
          {.rus = "Хорошо. Мне есть что вспомнить.",
           .eng = "Very well. I have things to remember.",

@@ -323,7 +323,7 @@ const Dialogue kVoskarWelcomed{
           .spa =
               "Los grandes países llevan mucho mandando... y solo saben quemar el techo ajeno. Ahora el mundo será de Morvane.",
           .fra =
-              "Les grands pays ont longtemps régné... sans rien faire que brûler le toit du voisin. Morvane gouvernera le monde."}},
+              "Les grands pays ont longtemps régné... et n'ont fait que brûler le toit du voisin. Morvane gouvernera le monde."}},
         {kKelth,
          {.rus =
               "Один фонарь на весь мир. И у ниндзя не останется ни причин сражаться... ни врагов.",
@@ -380,7 +380,7 @@ const Dialogue kVashtelHasFled{
           .portu = "Fugiu durante a noite. Deixou frascos vazios... e pó de arroz na soleira.",
           .spa = "Huyó de noche. Dejó frascos vacíos... y talco en el umbral.",
           .fra =
-              "Il a fui dans la nuit. Il laisse des fioles vides... et de la poudre sur le seuil."}},
+              "Il a fui dans la nuit. Il a laissé des fioles vides... et de la poudre sur le seuil."}},
         {kVoskar,
          {.rus = "Знаю. Он заходил попрощаться.",
           .eng = "I know. He stopped to say goodbye.",

@@ -54,7 +54,7 @@ const Dialogue kPartnersMeet{
           .eng = "Mind yourself too. I am easy to choke on.",
           .portu = "Tome cuidado você também. É fácil se engasgar comigo.",
           .spa = "Ten cuidado tú también. Es fácil atragantarse conmigo.",
-          .fra = "Méfie-toi aussi. Je reste facilement en travers de la gorge."}},
+          .fra = "Toi aussi, méfie-toi. Je reste facilement en travers de la gorge."}},
         {kThulbor,
          {.rus = "О, да ты с перцем! Люблю таких.",
           .eng = "Oh, there's pepper in you! I like that.",

@@ -75,7 +75,7 @@ const Dialogue kMeeting{
           .eng = "I have so much to say to you that the lanterns would run out of oil.",
           .portu = "Tenho tanto a lhe dizer que faltaria óleo nas lanternas.",
           .spa = "Tengo tanto que decirte que a los faroles se les acabaría el aceite.",
-          .fra = "J'ai tant à te dire que les lanternes en manqueraient d'huile."}},
+          .fra = "J'ai tant à te dire que les lanternes viendraient à manquer d'huile."}},
         {kSelvek,
          {.rus =
               "Но великий клинок принадлежит деревне. Клянусь короной, хотя бы его я сегодня верну.",

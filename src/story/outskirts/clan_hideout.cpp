@@ -51,7 +51,7 @@ const Dialogue kOnlySmoke{
           .eng = "(Again. From the first sign.)",
           .portu = "(De novo. Desde o primeiro selo.)",
           .spa = "(Otra vez. Desde el primer sello.)",
-          .fra = "(Encore. Depuis le premier signe.)"}},
+          .fra = "(Encore. On reprend au premier signe.)"}},
     }};
 
 const Dialogue kFireAtLast{
@@ -121,7 +121,7 @@ const Dialogue kClanComesFirst{
           .eng = "Yes, elder. I will not forget.",
           .portu = "Sim, ancião. Não vou esquecer.",
           .spa = "Sí, señor. No lo olvidaré.",
-          .fra = "Oui, doyen. Je ne l'oublierai pas."}},
+          .fra = "Oui, Ancien. Je ne l'oublierai pas."}},
         {kDeveloper,
          kContinuationUnderDevelopment,
          {.stage = Lineup{}, .clip = "Corrath_quest_developer"}},
