@@ -51,7 +51,7 @@ const Dialogue kLesson{
               "Mais, sensei, vous êtes bien plus fort que nous! Je n'ai pas assez d'herbes pour tant de bleus."}},
         {kFeldor,
          {.rus =
-              "Сильнее каждого, Пелла. Потому и держитесь вместе: прядь порвать легко, а косу попробуй.",
+              "Сильнее каждого из вас, Пелла. Потому и держитесь вместе: прядь порвать легко, а косу попробуй.",
           .eng =
               "Stronger than each of you, Pella. So work as a team: a strand snaps, but a braid holds.",
           .portu =
@@ -72,7 +72,8 @@ const Dialogue kSquabble{
     .stage = kFeldorsClass,
     .lines = {
         {kFeldor,
-         {.rus = "Я всегда ищу, за что вас похвалить. Сегодня не нашёл: это было совсем плохо.",
+         {.rus =
+              "Я всегда ищу, за что вас похвалить. Искал дважды и не нашёл. Это было совсем плохо.",
           .eng =
               "I always look for something to praise. I have looked twice, and that was very poor.",
           .portu =
@@ -195,7 +196,7 @@ const Dialogue kGarrowIsLate{
           .fra =
               "Ouf! Trois clôtures, un potager et une oie furieuse! J'arrive pile à l'heure, hein?"}},
         {kYoungDorvan,
-         {.rus = "Нет. Ты опоздал. В сорок первый раз, я веду журнал.",
+         {.rus = "Нет. Ты опоздал. В сорок первый раз — я веду журнал.",
           .eng = "No. You are late. For the forty-first time; I keep a record.",
           .portu = "Não. Está atrasado. Pela quadragésima primeira vez; eu anoto.",
           .spa = "No. Llegas tarde. Ya van cuarenta y una; llevo la cuenta.",

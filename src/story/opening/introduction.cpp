@@ -189,7 +189,7 @@ const Dialogue kIntroduction{
           .spa = "Corrath Belvin. El clan va primero.",
           .fra = "Corrath Belvin. Le clan passe d'abord."}},
         {kBelvin,
-         {.rus = "Не выношу шума, толпы, расспросов. Список длинный. А список любимого пуст.",
+         {.rus = "Не выношу шума, толпы, расспросов. Список длинный. А второй список пуст.",
           .eng = "Dislikes: noise, crowds, questions. It's a long list. The other list is blank.",
           .portu =
               "Detesto barulho, gente, perguntas. A lista é longa. A outra lista está em branco.",
@@ -244,7 +244,7 @@ const Dialogue kIntroduction{
 
         // Mirela.
         {kDorvan,
-         {.rus = "Жизнерадостно. Осталась барышня с опасной шпилькой.",
+         {.rus = "Как жизнеутверждающе. Осталась барышня с опасной шпилькой.",
           .eng = "How festive. That leaves the young lady with the dangerous hairpin.",
           .portu = "Que alegria. Falta a mocinha do grampo perigoso.",
           .spa = "Qué alegría. Queda la señorita de la horquilla peligrosa.",

@@ -102,7 +102,7 @@ const Dialogue kSupperWithOrvel{
           .spa = "Algún día ese bastón con el farol será mío. ¡Voy a ser el Prelan!",
           .fra = "Un jour, le bâton à la lanterne sera à moi. Je serai Prelan!"}},
         {kTavor,
-         {.rus = "И гореть он у меня будет ярче, чем у всех прежних, вместе взятых!",
+         {.rus = "И фонарь у меня будет гореть ярче, чем у всех прежних, вместе взятых!",
           .eng = "And I'll make it shine brighter than all the others put together!",
           .portu = "E comigo ela vai brilhar mais do que com todos os outros juntos!",
           .spa = "¡Y conmigo brillará más que con todos los anteriores juntos!",

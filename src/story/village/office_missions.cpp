@@ -47,7 +47,7 @@ const Dialogue kDorvanTooEarly = kDorvanGreeted.Then({
 
 const Dialogue kEscortMission = kDorvanGreeted.Then({
     {kPrelan,
-     {.rus = "Слышал, твои трое выдержали испытание. Что ж, у меня есть миссия для вашей команды.",
+     {.rus = "Слышал, твои трое выдержали испытание. Что ж, у меня есть миссия для твоей команды.",
       .eng = "I hear your three have passed their test. Well then, I have a mission for your team.",
       .portu =
           "Soube que os seus três passaram no teste. Pois bem, tenho uma missão para a sua equipe.",

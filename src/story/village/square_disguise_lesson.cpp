@@ -28,7 +28,7 @@ const Dialogue kProposal{
           .spa = "¿Eh? ¿Comandante de qué? ¿De ti y de tu gorra?",
           .fra = "Hein? Commandant de quoi? De toi et de ton bonnet?"}},
         {kJessivar,
-         {.rus = "Не даром, разумеется. За такую честь полагается платить.",
+         {.rus = "Не задаром, разумеется. За такую честь полагается платить.",
           .eng = "Not for free, obviously. An honour like that has its price.",
           .portu = "De graça é que não vai ser. Uma honra dessas tem seu preço.",
           .spa = "Gratis no, claro. Semejante honor tiene su precio.",
