@@ -198,7 +198,7 @@ const Dialogue kGarrowIsLate{
         {kYoungDorvan,
          {.rus = "Нет. Ты опоздал. В сорок первый раз — я веду журнал.",
           .eng = "No. You are late. For the forty-first time; I keep a record.",
-          .portu = "Não. Está atrasado. Pela quadragésima primeira vez; eu anoto.",
+          .portu = "Não. Você está atrasado. Pela quadragésima primeira vez; eu anoto.",
           .spa = "No. Llegas tarde. Ya van cuarenta y una; llevo la cuenta.",
           .fra = "Non. Tu es en retard. Pour la quarante et unième fois; je tiens un registre."}},
         {kYoungDorvan,

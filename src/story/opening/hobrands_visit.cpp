@@ -37,7 +37,7 @@ const Dialogue kGuest{
         {kFeldor,
          {.rus = "Ох-хо-хо... Почти минуту продержались.",
           .eng = "Oh, dear me... That was very nearly a minute.",
-          .portu = "Ai, ai... Quase durou um minuto.",
+          .portu = "Ai, ai... Quase aguentaram um minuto.",
           .spa = "Ay, ay, ay... Casi duraron un minuto.",
           .fra = "Ah, là, là... Vous avez presque tenu une minute."}},
         {kFeldor,
@@ -67,7 +67,7 @@ const Dialogue kGuest{
           .eng =
               "Be quiet! That is one of the three legendary fighters of Velmora! And the rug attacked him first.",
           .portu =
-              "Calado! Ele é um dos três lutadores lendários de Velmora! E foi o tapete que atacou primeiro.",
+              "Quieto! Ele é um dos três lutadores lendários de Velmora! E foi o tapete que atacou primeiro.",
           .spa =
               "¡Cállate! ¡Es uno de los tres luchadores legendarios de Velmora! Y la alfombra lo atacó primero.",
           .fra =

@@ -159,13 +159,13 @@ const Dialogue kBelvinAsksForATechnique = kBelvinArrives.Then({
      {.rus = "Значит, буду стоять. Пока что я слишком слаб. Это надо исправить.",
       .eng = "Then I'll stand here. As I am, I'm too weak. That has to change.",
       .portu =
-          "Então vou continuar pisando. Do jeito que estou, sou fraco demais. Isso tem de mudar.",
+          "Então vou continuar pisando. Do jeito que estou, sou fraco demais. Isso tem que mudar.",
       .spa = "Pues lo seguiré pisando. Así como estoy, soy demasiado débil. Eso tiene que cambiar.",
       .fra = "Alors j'y reste. Tel que je suis, je suis trop faible. Il faut que ça change."}},
     {kDorvan,
      {.rus = "(И ведь будет стоять. До самого снега. Придётся его обкашивать.)",
       .eng = "(And he would, too. Until the snow came. We should have to mow round him.)",
-      .portu = "(E vai mesmo. Até criar raiz. Teríamos de cortar a grama em volta dele.)",
+      .portu = "(E vai mesmo. Até criar raiz. Teríamos que cortar a grama em volta dele.)",
       .spa =
           "(Y es capaz de quedarse hasta echar raíces. Habría que cortar el pasto a su alrededor.)",
       .fra = "(Et il le ferait. Jusqu'aux premières neiges. Il faudrait faucher autour de lui.)"}},

@@ -53,7 +53,7 @@ const Dialogue kSupperWithOrvel{
         {kOrvel,
          {.rus = "Тавор, отложи-ка на минутку палочки. Хочу тебя кое о чём спросить.",
           .eng = "Tavor, put those chopsticks down a moment. I have a question for you.",
-          .portu = "Tavor, largue esses pauzinhos um instante. Quero fazer uma pergunta.",
+          .portu = "Tavor, largue esses pauzinhos um instante. Tenho uma pergunta para você.",
           .spa = "Tavor, suelta un momento los palillos. Quiero preguntarte algo.",
           .fra = "Tavor, pose un instant tes baguettes. J'ai une question pour toi."}},
         {kTavor,

@@ -116,7 +116,7 @@ const Dialogue kFirstMission{
         {kPrelan,
          {.rus = "Кхм. По зрелом размышлении... так и быть, будет тебе миссия.",
           .eng = "Ahem. Upon mature reflection, you shall have your mission after all.",
-          .portu = "Pois bem. Após madura reflexão, você terá a sua missão.",
+          .portu = "Hum-hum. Após madura reflexão, você terá a sua missão, afinal.",
           .spa = "Ejem. Tras meditarlo con calma, tendrás tu misión.",
           .fra = "Hum, hum. Après mûre réflexion, tu auras ta mission."}},
         {kTavor,

@@ -58,7 +58,7 @@ const Dialogue kEscortMission = kDorvanGreeted.Then({
     {kDorvan,
      {.rus = "Они будут в восторге. И очень громко. Что нужно сделать?",
       .eng = "They'll be thrilled. Loudly. What are we to do?",
-      .portu = "Eles vão adorar. Aos berros. O que temos de fazer?",
+      .portu = "Eles vão adorar. Aos berros. O que temos que fazer?",
       .spa = "Se van a alegrar. A gritos. ¿Qué debemos hacer?",
       .fra = "Ils vont être ravis. Et bruyants. Que devons-nous faire?"}},
     {kPrelan,
@@ -99,7 +99,8 @@ const Dialogue kDorvanStillHere{
         {kPrelan,
          {.rus = "Дорван? Ты ещё здесь? Я полагал, ты уже на полпути в страну Сорваск!",
           .eng = "Dorvan? Still here? I had you halfway to the Land of Sorvask by now!",
-          .portu = "Dorvan? Ainda por aqui? Eu já o imaginava a meio caminho do País de Sorvask!",
+          .portu =
+              "Dorvan? Ainda por aqui? Achei que você já estivesse a meio caminho do País de Sorvask!",
           .spa = "¿Dorvan? ¿Sigues aquí? ¡Ya te hacía a medio camino del País de Sorvask!",
           .fra = "Dorvan? Encore ici? Je te croyais à mi-chemin du pays de Sorvask!"}},
         {kDorvan,

@@ -192,7 +192,7 @@ const Dialogue kDorvansBriefing{
               "И так до тех пор, пока я не уложу у себя на родине последний камень. Ну, в дорогу!",
           .eng = "And you'll keep it up until the last stone is laid back home. Now, to the road!",
           .portu =
-              "E isso até eu assentar a última pedra da obra lá na minha terra. Agora, para a estrada!",
+              "E isso até eu assentar a última pedra da obra lá na minha terra. Agora, pé na estrada!",
           .spa =
               "Y así hasta que ponga la última piedra de la obra en mi tierra. ¡Ahora, al camino!",
           .fra = "Et ce, jusqu'à la dernière pierre de mon chantier, au pays. Allez, en route!"}},
