@@ -78,7 +78,7 @@ const Dialogue kSquabble{
               "I always look for something to praise. I have looked twice, and that was very poor.",
           .portu =
               "Eu sempre procuro algo para elogiar. Hoje procurei duas vezes e não achei: foi muito ruim.",
-          .spa = "Siempre busco algo que elogiar. Ya busqué dos veces, y estuvo muy mal.",
+          .spa = "Siempre busco algo que elogiar. Ya busqué dos veces y nada: estuvo muy mal.",
           .fra =
               "Je cherche toujours un compliment à faire. J'ai cherché deux fois: c'était très mauvais."}},
         {kYoungGarrow,

@@ -194,7 +194,7 @@ const Dialogue kIntroduction{
           .portu =
               "Detesto barulho, multidão, perguntas. A lista é longa. A outra lista está em branco.",
           .spa =
-              "Detesto el ruido, la gente, las preguntas. La lista es larga. La de mis gustos está en blanco.",
+              "Detesto el ruido, el gentío, las preguntas. La lista es larga. La de mis gustos está en blanco.",
           .fra =
               "Je déteste le bruit, la foule, les questions. La liste est longue. L'autre liste est vide."}},
         {kBelvin,

@@ -198,7 +198,7 @@ const Dialogue kPassed{
               "From today you three take your missions as a team. I shall go and warn the village.",
           .portu =
               "A partir de hoje, vocês três cumprem missões como equipe. Vou lá avisar a vila.",
-          .spa = "Desde hoy, los tres saldrán de misión como equipo. Iré a prevenir a la aldea.",
+          .spa = "Desde hoy, los tres saldrán de misión como equipo. Voy a avisarle a la aldea.",
           .fra =
               "À compter d'aujourd'hui, vous partez en mission tous les trois, en équipe. Je vais prévenir le village."}},
     }};

@@ -117,7 +117,7 @@ const Dialogue kFirstMission{
          {.rus = "Кхм. По зрелом размышлении... так и быть, будет тебе миссия.",
           .eng = "Ahem. Upon mature reflection, you shall have your mission after all.",
           .portu = "Hum-hum. Após madura reflexão, você terá a sua missão, afinal.",
-          .spa = "Ejem. Tras meditarlo con calma, tendrás tu misión.",
+          .spa = "Ejem. Tras meditarlo con calma, tendrás tu misión, después de todo.",
           .fra = "Hum, hum. Après mûre réflexion, tu auras ta mission."}},
         {kTavor,
          {.rus = "Ура-а! Держись, рамен, я уже иду!",

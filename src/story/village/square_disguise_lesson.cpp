@@ -19,7 +19,7 @@ const Dialogue kProposal{
          {.rus = "Я тут подумал и решил: так и быть, разрешаю тебе стать моим командиром.",
           .eng = "I've thought it over, and I shall allow you to be my commander.",
           .portu = "Pensei bem e decidi: vou deixar você ser meu comandante.",
-          .spa = "Lo pensé bien y decidí que te doy permiso de ser mi comandante.",
+          .spa = "Lo pensé bien y decidí que te doy permiso para ser mi comandante.",
           .fra = "J'ai bien réfléchi: je t'autorise à devenir mon commandant."}},
         {kTavor,
          {.rus = "Чего? И кем командовать? Тобой и твоей шапкой?",

@@ -139,7 +139,7 @@ const Dialogue kDorvansBriefing{
          {.rus = "Не так быстро, Тавор. Сейчас я вас познакомлю. Прошу, сударь!",
           .eng = "Not so fast, Tavor. I am about to introduce him. This way, sir!",
           .portu = "Devagar, Tavor. Já vou apresentá-lo. Por aqui, senhor!",
-          .spa = "No tan rápido, Tavor. Ahora mismo se lo presento. ¡Por aquí, señor!",
+          .spa = "No tan rápido, Tavor. Ahora mismo se los presento. ¡Por aquí, señor!",
           .fra = "Pas si vite, Tavor. Je vais vous le présenter. Par ici, monsieur!"},
          {.clip = "Velmora7_quest_hide"}},
         {kBrugan,
@@ -194,7 +194,7 @@ const Dialogue kDorvansBriefing{
           .portu =
               "E isso até eu assentar a última pedra da obra lá na minha terra. Agora, pé na estrada!",
           .spa =
-              "Y así hasta que ponga la última piedra de la obra en mi tierra. ¡Ahora, al camino!",
+              "Y así hasta que ponga la última piedra de la obra en mi tierra. ¡Ahora, en marcha!",
           .fra = "Et ce, jusqu'à la dernière pierre de mon chantier, au pays. Allez, en route!"}},
     }};
 
@@ -269,7 +269,7 @@ const Dialogue kFeldorsBriefing{
           .portu =
               "E em boa hora. A vila tem tão poucos guerreiros que falta quem acenda as lanternas de vigia.",
           .spa =
-              "Y en buena hora. Quedan tan pocos guerreros que la mitad de los faroles de guardia no se enciende.",
+              "Y en buena hora. Quedan tan pocos guerreros que la mitad de los faroles de guardia siguen apagados.",
           .fra =
               "Et il était temps. Le village a si peu de combattants que la moitié des postes de guet sont vides."}},
         {kFeldor,
