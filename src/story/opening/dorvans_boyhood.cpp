@@ -80,7 +80,7 @@ const Dialogue kSquabble{
               "Eu sempre procuro algo para elogiar. Hoje procurei duas vezes e não achei: foi muito ruim.",
           .spa = "Siempre busco algo que elogiar. Ya busqué dos veces y nada: estuvo muy mal.",
           .fra =
-              "Je cherche toujours un compliment à faire. J'ai cherché deux fois: c'était très mauvais."}},
+              "Je cherche toujours un compliment à faire. J'ai cherché deux fois, en vain: c'était très mauvais."}},
         {kYoungGarrow,
          {.rus = "Это всё Дорван! Пока он вспоминал нужный параграф, нас уже уложили!",
           .eng =
@@ -115,7 +115,7 @@ const Dialogue kSquabble{
           .spa =
               "Mientras pelean entre ustedes, yo descanso. Si quieren vencerme, dejen el pleito fuera de la cerca.",
           .fra =
-              "Tant que vous vous battez entre vous, je me repose. Pour me vaincre, laissez votre querelle à la clôture."}},
+              "Tant que vous vous battez entre vous, je me repose. Pour me vaincre, laissez votre querelle de l'autre côté de la clôture."}},
         {kFeldor,
          {.rus = "Давайте ещё раз!",
           .eng = "Let's do it again!",

@@ -200,7 +200,7 @@ const Dialogue kWaitingForGarrow{
           .eng = "Hello, Dorvan. Here before the lamplighter again, I see.",
           .portu = "Olá, Dorvan. Chegou antes de acenderem as lanternas, como sempre.",
           .spa = "Hola, Dorvan. Otra vez llegaste antes que el farolero.",
-          .fra = "Bonjour, Dorvan. Encore arrivé avant l'allumeur de lanternes."}},
+          .fra = "Bonjour, Dorvan. Te voilà encore avant l'allumeur de lanternes."}},
         {kYoungDorvan,
          {.rus = "Здравствуйте, сэнсэй. Прибыл за четверть часа, как положено.",
           .eng = "Good day, sensei. Present a quarter of an hour early, as required.",

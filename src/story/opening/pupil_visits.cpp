@@ -174,7 +174,7 @@ const Dialogue kBelvinAsksForATechnique = kBelvinArrives.Then({
       .eng = "Very well, you win. Purely for the sake of the grass.",
       .portu = "Está bem, você venceu. Mas é só pelo bem da grama.",
       .spa = "Está bien, tú ganas. Pero solo por el bien del pasto.",
-      .fra = "Soit, vous avez gagné. C'est bien pour épargner l'herbe."}},
+      .fra = "Soit, vous avez gagné. Mais c'est uniquement pour épargner mon herbe."}},
     {kDorvan,
      {.rus = "Как у тебя с огненным шаром? Владеешь этой техникой?",
       .eng = "How is your fireball? Do you know the technique?",
@@ -225,7 +225,7 @@ const Dialogue kBelvinReports = kBelvinIsQuestioned.Then({
       .eng = "The fireball is mine now. I can demonstrate on your hat.",
       .portu = "A bola de fogo agora é minha. Posso demonstrar no seu chapéu.",
       .spa = "Ya domino la bola de fuego. Puedo demostrarlo con su sombrero.",
-      .fra = "Je maîtrise la boule de feu. Je peux vous montrer sur votre chapeau."}},
+      .fra = "Je maîtrise la boule de feu. Je peux en faire la démonstration sur votre chapeau."}},
     {kDorvan,
      {.rus =
           "Поверю на слово. Прибереги огонь для тренировки на выживание: начнём, как только будешь готов.",

@@ -190,7 +190,7 @@ const Dialogue kPassed{
               "Conseguimos! Conseguimos mesmo! Eu seria capaz de abraçar até o Tavor. Em teoria.",
           .spa = "¡Lo logramos! ¡De verdad lo logramos! Hasta podría abrazar a Tavor. En teoría.",
           .fra =
-              "On a réussi! On a vraiment réussi! Je pourrais même embrasser Tavor. En théorie."}},
+              "On a réussi! On a vraiment réussi! Je pourrais même serrer Tavor dans mes bras. En théorie."}},
         {kDorvan,
          {.rus =
               "С этого дня вы трое — команда, и миссии будете получать вместе. Пойду предупрежу деревню.",

@@ -119,7 +119,7 @@ const Dialogue kFeldorGreeted{.stage = {{0, kFeldor}, {2, kYoungerPrelan}},
                                     .eng = "Feldor! It is good to see you.",
                                     .portu = "Feldor! Que bom ver você.",
                                     .spa = "¡Feldor! Me alegra verte.",
-                                    .fra = "Feldor! Je suis bien aise de te voir."}},
+                                    .fra = "Feldor! Quel plaisir de te voir."}},
                               }};
 
 const Dialogue kFeldorTooEarly = kFeldorGreeted.Then({
