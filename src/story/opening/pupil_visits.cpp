@@ -44,7 +44,7 @@ const Dialogue kTavorIsReady{
         {kDorvan,
          {.rus = "Здравствуй, Тавор. Я тебя ещё с площади услышал.",
           .eng = "Hello, Tavor. I have been hearing you arrive since the square.",
-          .portu = "Olá, Tavor. Estou ouvindo você chegar desde a praça.",
+          .portu = "Olá, Tavor. Deu para ouvir você chegando lá da praça.",
           .spa = "Hola, Tavor. Te vengo oyendo desde la plaza.",
           .fra = "Bonjour, Tavor. Je vous entends arriver depuis la place."}},
         {kDorvan, kAsksIfReady},
