@@ -51,7 +51,7 @@ const Dialogue kLesson{
               "Mais, sensei, vous êtes bien plus fort que nous! Je n'ai pas assez d'herbes pour tant de bleus."}},
         {kFeldor,
          {.rus =
-              "Сильнее каждого, Пелла. Потому и держитесь вместе: прядь порвать легко, а косу попробуй.",
+              "Сильнее каждого из вас, Пелла. Потому и держитесь вместе: прядь порвать легко, а косу попробуй.",
           .eng =
               "Stronger than each of you, Pella. So work as a team: a strand snaps, but a braid holds.",
           .portu =
@@ -72,14 +72,15 @@ const Dialogue kSquabble{
     .stage = kFeldorsClass,
     .lines = {
         {kFeldor,
-         {.rus = "Я всегда ищу, за что вас похвалить. Сегодня не нашёл: это было совсем плохо.",
+         {.rus =
+              "Я всегда ищу, за что вас похвалить. Искал дважды и не нашёл. Это было совсем плохо.",
           .eng =
               "I always look for something to praise. I have looked twice, and that was very poor.",
           .portu =
               "Eu sempre procuro algo para elogiar. Hoje procurei duas vezes e não achei: foi muito ruim.",
-          .spa = "Siempre busco algo que elogiar. Ya busqué dos veces, y estuvo muy mal.",
+          .spa = "Siempre busco algo que elogiar. Ya busqué dos veces y nada: estuvo muy mal.",
           .fra =
-              "Je cherche toujours un compliment à faire. J'ai cherché deux fois: c'était très mauvais."}},
+              "Je cherche toujours un compliment à faire. J'ai cherché deux fois, en vain: c'était très mauvais."}},
         {kYoungGarrow,
          {.rus = "Это всё Дорван! Пока он вспоминал нужный параграф, нас уже уложили!",
           .eng =
@@ -114,7 +115,7 @@ const Dialogue kSquabble{
           .spa =
               "Mientras pelean entre ustedes, yo descanso. Si quieren vencerme, dejen el pleito fuera de la cerca.",
           .fra =
-              "Tant que vous vous battez entre vous, je me repose. Pour me vaincre, laissez votre querelle à la clôture."}},
+              "Tant que vous vous battez entre vous, je me repose. Pour me vaincre, laissez votre querelle de l'autre côté de la clôture."}},
         {kFeldor,
          {.rus = "Давайте ещё раз!",
           .eng = "Let's do it again!",
@@ -195,9 +196,9 @@ const Dialogue kGarrowIsLate{
           .fra =
               "Ouf! Trois clôtures, un potager et une oie furieuse! J'arrive pile à l'heure, hein?"}},
         {kYoungDorvan,
-         {.rus = "Нет. Ты опоздал. В сорок первый раз, я веду журнал.",
+         {.rus = "Нет. Ты опоздал. В сорок первый раз — я веду журнал.",
           .eng = "No. You are late. For the forty-first time; I keep a record.",
-          .portu = "Não. Está atrasado. Pela quadragésima primeira vez; eu anoto.",
+          .portu = "Não. Você está atrasado. Pela quadragésima primeira vez; eu anoto.",
           .spa = "No. Llegas tarde. Ya van cuarenta y una; llevo la cuenta.",
           .fra = "Non. Tu es en retard. Pour la quarante et unième fois; je tiens un registre."}},
         {kYoungDorvan,

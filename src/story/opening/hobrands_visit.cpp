@@ -37,7 +37,7 @@ const Dialogue kGuest{
         {kFeldor,
          {.rus = "Ох-хо-хо... Почти минуту продержались.",
           .eng = "Oh, dear me... That was very nearly a minute.",
-          .portu = "Ai, ai... Quase durou um minuto.",
+          .portu = "Ai, ai... Quase aguentaram um minuto.",
           .spa = "Ay, ay, ay... Casi duraron un minuto.",
           .fra = "Ah, là, là... Vous avez presque tenu une minute."}},
         {kFeldor,
@@ -67,7 +67,7 @@ const Dialogue kGuest{
           .eng =
               "Be quiet! That is one of the three legendary fighters of Velmora! And the rug attacked him first.",
           .portu =
-              "Calado! Ele é um dos três lutadores lendários de Velmora! E foi o tapete que atacou primeiro.",
+              "Quieto! Ele é um dos três lutadores lendários de Velmora! E foi o tapete que atacou primeiro.",
           .spa =
               "¡Cállate! ¡Es uno de los tres luchadores legendarios de Velmora! Y la alfombra lo atacó primero.",
           .fra =
@@ -200,7 +200,7 @@ const Dialogue kWaitingForGarrow{
           .eng = "Hello, Dorvan. Here before the lamplighter again, I see.",
           .portu = "Olá, Dorvan. Chegou antes de acenderem as lanternas, como sempre.",
           .spa = "Hola, Dorvan. Otra vez llegaste antes que el farolero.",
-          .fra = "Bonjour, Dorvan. Encore arrivé avant l'allumeur de lanternes."}},
+          .fra = "Bonjour, Dorvan. Te voilà encore avant l'allumeur de lanternes."}},
         {kYoungDorvan,
          {.rus = "Здравствуйте, сэнсэй. Прибыл за четверть часа, как положено.",
           .eng = "Good day, sensei. Present a quarter of an hour early, as required.",

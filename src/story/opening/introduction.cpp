@@ -90,7 +90,7 @@ const Dialogue kIntroduction{
         {kTavor,
          {.rus = "Погодите. Я слушал в оба уха, а выловил из всего этого...",
           .eng = "Hang on. I listened with both ears, and all I fished out of that...",
-          .portu = "Espera aí. Eu prestei a maior atenção, e tudo o que pesquei...",
+          .portu = "Espere aí. Eu prestei a maior atenção, e tudo o que pesquei...",
           .spa = "Un momento. Escuché con las dos orejas, y lo único que pesqué...",
           .fra =
               "Minute. J'ai ouvert grand les deux oreilles, et tout ce que j'ai pêché là-dedans..."}},
@@ -189,12 +189,12 @@ const Dialogue kIntroduction{
           .spa = "Corrath Belvin. El clan va primero.",
           .fra = "Corrath Belvin. Le clan passe d'abord."}},
         {kBelvin,
-         {.rus = "Не выношу шума, толпы, расспросов. Список длинный. А список любимого пуст.",
+         {.rus = "Не выношу шума, толпы, расспросов. Список длинный. А второй список пуст.",
           .eng = "Dislikes: noise, crowds, questions. It's a long list. The other list is blank.",
           .portu =
-              "Detesto barulho, gente, perguntas. A lista é longa. A outra lista está em branco.",
+              "Detesto barulho, multidão, perguntas. A lista é longa. A outra lista está em branco.",
           .spa =
-              "Detesto el ruido, la gente, las preguntas. La lista es larga. La de mis gustos está en blanco.",
+              "Detesto el ruido, el gentío, las preguntas. La lista es larga. La de mis gustos está en blanco.",
           .fra =
               "Je déteste le bruit, la foule, les questions. La liste est longue. L'autre liste est vide."}},
         {kBelvin,
@@ -218,7 +218,7 @@ const Dialogue kIntroduction{
         {kBelvin,
          {.rus = "...а одну жизнь погасить. Я знаю чью.",
           .eng = "...and there is one life I have to put out. I know whose.",
-          .portu = "...e há uma vida que eu tenho de apagar. Sei bem de quem.",
+          .portu = "...e há uma vida que eu tenho que apagar. Sei bem de quem.",
           .spa = "...y hay una vida que tengo que apagar. Sé muy bien cuál.",
           .fra = "...et il y a une vie que je dois éteindre. Je sais laquelle."}},
         {kMirela,
@@ -244,7 +244,7 @@ const Dialogue kIntroduction{
 
         // Mirela.
         {kDorvan,
-         {.rus = "Жизнерадостно. Осталась барышня с опасной шпилькой.",
+         {.rus = "Как жизнеутверждающе. Осталась барышня с опасной шпилькой.",
           .eng = "How festive. That leaves the young lady with the dangerous hairpin.",
           .portu = "Que alegria. Falta a mocinha do grampo perigoso.",
           .spa = "Qué alegría. Queda la señorita de la horquilla peligrosa.",
@@ -333,7 +333,7 @@ const Dialogue kIntroduction{
         {kTavor,
          {.rus = "Какое? Пикник? Скажите, что пикник!",
           .eng = "What kind? A picnic? Say it's a picnic!",
-          .portu = "Qual? Um piquenique? Diz que é um piquenique!",
+          .portu = "Qual? Um piquenique? Diga que é um piquenique!",
           .spa = "¿Cuál? ¿Un día de campo? ¡Diga que es un día de campo!",
           .fra = "Quel genre? Un pique-nique? Dites que c'est un pique-nique!"}},
         {kDorvan,

@@ -190,15 +190,15 @@ const Dialogue kPassed{
               "Conseguimos! Conseguimos mesmo! Eu seria capaz de abraçar até o Tavor. Em teoria.",
           .spa = "¡Lo logramos! ¡De verdad lo logramos! Hasta podría abrazar a Tavor. En teoría.",
           .fra =
-              "On a réussi! On a vraiment réussi! Je pourrais même embrasser Tavor. En théorie."}},
+              "On a réussi! On a vraiment réussi! Je pourrais même serrer Tavor dans mes bras. En théorie."}},
         {kDorvan,
          {.rus =
               "С этого дня вы трое — команда, и миссии будете получать вместе. Пойду предупрежу деревню.",
           .eng =
               "From today you three take your missions as a team. I shall go and warn the village.",
           .portu =
-              "A partir de hoje, vocês três cumprem missões como equipe. Vou lá prevenir a vila.",
-          .spa = "Desde hoy, los tres saldrán de misión como equipo. Iré a prevenir a la aldea.",
+              "A partir de hoje, vocês três cumprem missões como equipe. Vou lá avisar a vila.",
+          .spa = "Desde hoy, los tres saldrán de misión como equipo. Voy a avisarle a la aldea.",
           .fra =
               "À compter d'aujourd'hui, vous partez en mission tous les trois, en équipe. Je vais prévenir le village."}},
     }};

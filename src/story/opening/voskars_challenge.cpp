@@ -20,7 +20,7 @@ const Dialogue kQuestion{
          {.rus = "Здравствуй, Воскар. Вольно.",
           .eng = "Voskar. Good to see you. At ease.",
           .portu = "Olá, Voskar. Descansar.",
-          .spa = "Hola, Voskar. Descansa.",
+          .spa = "Hola, Voskar. Descanso.",
           .fra = "Bonjour, Voskar. Repos."}},
         {kYoungVoskar,
          {.rus = "Давно хочу вас спросить. Не по службе.",
@@ -43,7 +43,8 @@ const Dialogue kQuestion{
           .eng = "I know every name on the Corrath family tree. Yours is not there.",
           .portu = "Conheço cada nome da árvore genealógica dos Corrath. O seu não está lá.",
           .spa = "Conozco cada nombre del árbol genealógico de los Corrath. El suyo no está.",
-          .fra = "Je connais chaque nom de l'arbre des Corrath. Le vôtre n'y est pas."}},
+          .fra =
+              "Je connais chaque nom de l'arbre généalogique des Corrath. Le vôtre n'y est pas."}},
         {kCaptainDorvan,
          {.rus = "От друга. Он всюду опаздывал. А в тот раз успел.",
           .eng = "From a friend. He was late for everything. That once, he wasn't.",

@@ -74,7 +74,7 @@ const Dialogue kFeldorPays = kAskingThePrice.Then({
       .eng = "Agreed, here you are. Thank you, you've saved my evening.",
       .portu = "Fechado, aqui está. Obrigado, o senhor salvou a minha noite.",
       .spa = "De acuerdo, aquí tiene. Gracias, me salvó usted la tarde.",
-      .fra = "Entendu, voici. Merci, vous sauvez ma soirée."}},
+      .fra = "Entendu, tenez. Merci, vous me sauvez la soirée."}},
     {kSeller,
      {.rus = "Всего доброго! Только несите ровно, а то сироп потечёт!",
       .eng = "Goodbye, sir! And do carry them level, or the syrup will run!",

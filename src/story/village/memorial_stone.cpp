@@ -59,7 +59,7 @@ const Dialogue kNamesInStone{
           .eng =
               "Tell them to save me a space! My name's going up there too, I swear it. In the biggest letters!",
           .portu =
-              "Mande guardarem um espaço! Juro que meu nome também vai estar aí. Em letras garrafais!",
+              "Peça para guardarem um lugar para mim! Juro que meu nome também vai estar aí. Em letras garrafais!",
           .spa =
               "¡Que me aparten un lugar! Juro que mi nombre también estará ahí. ¡Con las letras más grandes!",
           .fra =
@@ -73,7 +73,7 @@ const Dialogue kNamesInStone{
         {kDorvan,
          {.rus = "Не спеши занимать место. Это герои особого рода.",
           .eng = "Don't be in a hurry for that space. These are not the usual sort of hero.",
-          .portu = "Não tenha pressa de ocupar esse espaço. Esses não são heróis comuns.",
+          .portu = "Não tenha pressa de ocupar esse lugar. Esses não são heróis comuns.",
           .spa = "No tengas prisa por ocupar ese lugar. No son héroes como los demás.",
           .fra =
               "Ne soyez pas pressé de la prendre, cette place. Ce ne sont pas des héros ordinaires."}},

@@ -42,7 +42,7 @@ const Dialogue kFirstMission{
           .spa =
               "Las misiones, jovencito, no se reparten como caramelos. Por ahora no tengo ninguna para ti.",
           .fra =
-              "Les missions, jeune homme, ne se distribuent pas comme des brioches. Je n'en ai aucune pour toi."}},
+              "Les missions, jeune homme, ne se distribuent pas comme des brioches. Je n'en ai aucune pour toi en ce moment."}},
         {kTavor,
          {.rus = "Ну пожалуйста! Хоть малюсенькую! Мне бы только поужинать раменом как следует!",
           .eng = "Oh, please! Just a tiny one! All I want is a proper bowl of ramen for supper!",
@@ -116,9 +116,9 @@ const Dialogue kFirstMission{
         {kPrelan,
          {.rus = "Кхм. По зрелом размышлении... так и быть, будет тебе миссия.",
           .eng = "Ahem. Upon mature reflection, you shall have your mission after all.",
-          .portu = "Pois bem. Após madura reflexão, você terá a sua missão.",
-          .spa = "Ejem. Tras meditarlo con calma, tendrás tu misión.",
-          .fra = "Hum, hum. Après mûre réflexion, tu auras ta mission."}},
+          .portu = "Hum-hum. Após madura reflexão, você terá a sua missão, afinal.",
+          .spa = "Ejem. Tras meditarlo con calma, tendrás tu misión, después de todo.",
+          .fra = "Hum, hum. Après mûre réflexion, tu auras ta mission, finalement."}},
         {kTavor,
          {.rus = "Ура-а! Держись, рамен, я уже иду!",
           .eng = "Hooray! Hold on, ramen, I'm coming!",

@@ -47,7 +47,7 @@ const Dialogue kDorvanTooEarly = kDorvanGreeted.Then({
 
 const Dialogue kEscortMission = kDorvanGreeted.Then({
     {kPrelan,
-     {.rus = "Слышал, твои трое выдержали испытание. Что ж, у меня есть миссия для вашей команды.",
+     {.rus = "Слышал, твои трое выдержали испытание. Что ж, у меня есть миссия для твоей команды.",
       .eng = "I hear your three have passed their test. Well then, I have a mission for your team.",
       .portu =
           "Soube que os seus três passaram no teste. Pois bem, tenho uma missão para a sua equipe.",
@@ -58,7 +58,7 @@ const Dialogue kEscortMission = kDorvanGreeted.Then({
     {kDorvan,
      {.rus = "Они будут в восторге. И очень громко. Что нужно сделать?",
       .eng = "They'll be thrilled. Loudly. What are we to do?",
-      .portu = "Eles vão adorar. Aos berros. O que temos de fazer?",
+      .portu = "Eles vão adorar. Aos berros. O que temos que fazer?",
       .spa = "Se van a alegrar. A gritos. ¿Qué debemos hacer?",
       .fra = "Ils vont être ravis. Et bruyants. Que devons-nous faire?"}},
     {kPrelan,
@@ -99,7 +99,8 @@ const Dialogue kDorvanStillHere{
         {kPrelan,
          {.rus = "Дорван? Ты ещё здесь? Я полагал, ты уже на полпути в страну Сорваск!",
           .eng = "Dorvan? Still here? I had you halfway to the Land of Sorvask by now!",
-          .portu = "Dorvan? Ainda por aqui? Eu já o imaginava a meio caminho do País de Sorvask!",
+          .portu =
+              "Dorvan? Ainda por aqui? Achei que você já estivesse a meio caminho do País de Sorvask!",
           .spa = "¿Dorvan? ¿Sigues aquí? ¡Ya te hacía a medio camino del País de Sorvask!",
           .fra = "Dorvan? Encore ici? Je te croyais à mi-chemin du pays de Sorvask!"}},
         {kDorvan,
@@ -118,7 +119,7 @@ const Dialogue kFeldorGreeted{.stage = {{0, kFeldor}, {2, kYoungerPrelan}},
                                     .eng = "Feldor! It is good to see you.",
                                     .portu = "Feldor! Que bom ver você.",
                                     .spa = "¡Feldor! Me alegra verte.",
-                                    .fra = "Feldor! Je suis bien aise de te voir."}},
+                                    .fra = "Feldor! Quel plaisir de te voir."}},
                               }};
 
 const Dialogue kFeldorTooEarly = kFeldorGreeted.Then({

@@ -76,7 +76,7 @@ const Dialogue kDorvansBriefing{
           .eng = "Good morning. Or afternoon, strictly. My apologies for the delay.",
           .portu = "Bom dia. Ou melhor, boa tarde. Peço desculpas pelo atraso.",
           .spa = "Buenos días. O mejor dicho, buenas tardes. Disculpen la demora.",
-          .fra = "Bonjour. Ou presque bonsoir. Veuillez excuser mon retard."}},
+          .fra = "Bonjour. Ou plutôt bon après-midi. Veuillez excuser mon retard."}},
         {kMirela,
          {.rus = "Три часа, сэнсэй! Надеюсь, у вас есть объяснение?",
           .eng = "Three hours, sensei! I trust you have an explanation?",
@@ -139,7 +139,7 @@ const Dialogue kDorvansBriefing{
          {.rus = "Не так быстро, Тавор. Сейчас я вас познакомлю. Прошу, сударь!",
           .eng = "Not so fast, Tavor. I am about to introduce him. This way, sir!",
           .portu = "Devagar, Tavor. Já vou apresentá-lo. Por aqui, senhor!",
-          .spa = "No tan rápido, Tavor. Ahora mismo se lo presento. ¡Por aquí, señor!",
+          .spa = "No tan rápido, Tavor. Ahora mismo se los presento. ¡Por aquí, señor!",
           .fra = "Pas si vite, Tavor. Je vais vous le présenter. Par ici, monsieur!"},
          {.clip = "Velmora7_quest_hide"}},
         {kBrugan,
@@ -192,9 +192,9 @@ const Dialogue kDorvansBriefing{
               "И так до тех пор, пока я не уложу у себя на родине последний камень. Ну, в дорогу!",
           .eng = "And you'll keep it up until the last stone is laid back home. Now, to the road!",
           .portu =
-              "E isso até eu assentar a última pedra da obra lá na minha terra. Agora, para a estrada!",
+              "E isso até eu assentar a última pedra da obra lá na minha terra. Agora, pé na estrada!",
           .spa =
-              "Y así hasta que ponga la última piedra de la obra en mi tierra. ¡Ahora, al camino!",
+              "Y así hasta que ponga la última piedra de la obra en mi tierra. ¡Ahora, en marcha!",
           .fra = "Et ce, jusqu'à la dernière pierre de mon chantier, au pays. Allez, en route!"}},
     }};
 
@@ -220,7 +220,7 @@ const Dialogue kFeldorsBriefing{
           .eng = "Please stop it, you two. We aren't even through the gate yet.",
           .portu = "Parem com isso, vocês dois. A gente nem passou do portão.",
           .spa = "Ya basta, por favor. Ni siquiera hemos cruzado la puerta.",
-          .fra = "Arrêtez, tous les deux, s'il vous plaît. On n'a même pas passé la porte."}},
+          .fra = "Arrêtez, tous les deux, s'il vous plaît. On n'a même pas franchi la porte."}},
         {kPella,
          {.rus = "Мы же одна команда. У меня и мазь от синяков одна на всех.",
           .eng = "We're one team, remember? I only carry one pot of salve for all of us.",
@@ -269,7 +269,7 @@ const Dialogue kFeldorsBriefing{
           .portu =
               "E em boa hora. A vila tem tão poucos guerreiros que falta quem acenda as lanternas de vigia.",
           .spa =
-              "Y en buena hora. Quedan tan pocos guerreros que la mitad de los faroles de guardia no se enciende.",
+              "Y en buena hora. Quedan tan pocos guerreros que la mitad de los faroles de guardia siguen apagados.",
           .fra =
               "Et il était temps. Le village a si peu de combattants que la moitié des postes de guet sont vides."}},
         {kFeldor,
