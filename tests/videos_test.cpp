@@ -5,11 +5,15 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 #include <set>
 
+#include "app/grid.h"
 #include "fight/fight_table.h"
 #include "platform/assets.h"
 #include "platform/placement.h"
+#include "scene/backdrops.h"
+#include "scene/routines.h"
 
 namespace velmora {
 namespace {
@@ -101,15 +105,65 @@ TEST(Videos, LastFourToEightSecondsAndUseFewPicturesThatAllExist) {
   }
 }
 
-TEST(Videos, AllDiffer) {
+/// The files that each video shows at some time.
+std::map<std::string, std::set<std::string>> PicturesOfEachVideo() {
   std::map<std::string, std::set<std::string>> pictures;
   ForEachFrame(5, [&](const std::string& name, const std::vector<Shown>& frame) {
     for (const Shown& shown : frame) pictures[name].emplace(shown.file);
     return "";
   });
+  return pictures;
+}
+
+TEST(Videos, AllDiffer) {
   std::map<std::set<std::string>, std::string> first_with;
-  for (const auto& [name, files] : pictures) {
+  for (const auto& [name, files] : PicturesOfEachVideo()) {
     EXPECT_EQ(first_with.emplace(files, name).first->second, name) << "show the same pictures";
+  }
+}
+
+/// The place whose dialogue screen the routine opens.
+std::optional<Place> PlaceOf(Routine routine) {
+  for (const auto& [area, count] :
+       {std::pair{Area::kVelmora, 8}, {Area::kGate, 5}, {Area::kMorvane, 9}, {Area::kEvent, 3}}) {
+    for (std::size_t number = 0; number < static_cast<std::size_t>(count); ++number) {
+      const Place place{area, number};
+      if (FindRoutine(DialogueScreen(place).routine) == routine) return place;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Who stands for a side in the pictures, if it goes by another name there.
+std::vector<std::string> LooksOf(std::string_view side) {
+  if (side == "team7") return {"tavor", "belvin", "mirela"};
+  if (side == "garrow") return {"nilo"};
+  return {std::string(side)};
+}
+
+TEST(Videos, ShowBothSidesOfTheirFightWhereItIsFought) {
+  const auto pictures = PicturesOfEachVideo();
+  const auto shows_look = [](const std::set<std::string>& files, const std::string& look) {
+    return std::ranges::any_of(files, [&](const std::string& file) {
+      return file.starts_with("cast/" + look + ".") || file.starts_with("cast/" + look + "_");
+    });
+  };
+
+  for (const FightRow& row : FightTable()) {
+    if (row.is_cut_scene()) continue;
+    const std::optional<Place> place = PlaceOf(row.scene);
+    ASSERT_TRUE(place.has_value()) << row.enemy;
+    for (const bool won : {true, false}) {
+      const std::string video(row.video(won));
+      if (video.empty()) continue;
+      SCOPED_TRACE(video);
+      const std::set<std::string>& files = pictures.at(video);
+      EXPECT_TRUE(files.contains(BackdropOf(*place, "present")) ||
+                  files.contains(BackdropOf(*place, "past")));
+      std::vector<std::string> looks = LooksOf(row.player);
+      if (row.enemy != "none") looks.emplace_back(row.enemy);
+      for (const std::string& look : looks) EXPECT_TRUE(shows_look(files, look)) << look;
+    }
   }
 }
 

@@ -38,7 +38,7 @@ void AddCharacter(Stage& stage, const Looks& looks) {
     stage.AddPicture(
         {fmt::format("cast/{}.{}", look, variant), tint, EntryName(looks.list, entry++)});
   };
-  add(looks.files.front(), "listening", kSilhouette);
+  add(looks.files.front(), "silhouette", kSilhouette);
   for (const std::string_view look : looks.files) {
     add(look, "listening", kListeningShade);
     add(look, "speaking", Color{});

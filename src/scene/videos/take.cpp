@@ -31,9 +31,10 @@ constexpr std::array<Formation, 3> kFormations{
 
 void Side::Field(std::span<const Character> characters) {
   const auto [front, spacing, size] = kFormations.at(characters.size() - 1);
-  // From the rear, so that each is drawn over the one behind.
-  for (std::size_t i = characters.size(); i-- > 0;) {
-    team.push_front(AddExtra(characters[i], front - spacing * static_cast<float>(i), size));
+  // Each is drawn over the one in front, whose back then hides a shoulder and not a face, as
+  // on the dialogue screens.
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    team.push_back(AddExtra(characters[i], front - spacing * static_cast<float>(i), size));
   }
 }
 
