@@ -1,9 +1,12 @@
 // A player who taps, waits, pauses and relaunches at random must never crash the game or get stuck.
-// For a long run, set VELMORA_RANDOM_ACTIONS to the number of actions for each of the cases.
+// For a long run, set VELMORA_RANDOM_ACTIONS to the number of actions for each of the cases, and
+// VELMORA_RANDOM_SEED to play every case from that seed in place of its own.
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "support/player.h"
 
@@ -17,6 +20,13 @@ struct Luck {
 };
 
 void PrintTo(const Luck& luck, std::ostream* out) { *out << luck.name; }
+
+SessionOptions WithChosenSeed(SessionOptions options) {
+  if (const char* seed = std::getenv("VELMORA_RANDOM_SEED"); seed != nullptr) {
+    options.seed = static_cast<std::uint32_t>(std::stoul(seed));
+  }
+  return options;
+}
 
 constexpr std::string_view kRichAndTrained =
     "lang=rus quest_tavor=9 money=30000 power_tavor=7 power_belvin=7 power_mirela=7 power_garrow=7 "
@@ -66,13 +76,15 @@ class BadLuck : public testing::TestWithParam<Luck> {
     }
   }
 
-  Player player_{GetParam().save, GetParam().options};
-  SeededRandom dice_{GetParam().options.seed};
+  SessionOptions options_ = WithChosenSeed(GetParam().options);
+  Player player_{GetParam().save, options_};
+  SeededRandom dice_{options_.seed};
 };
 
 TEST_P(BadLuck, NeverCrashesOrTraps) {
   const char* setting = std::getenv("VELMORA_RANDOM_ACTIONS");
   const int actions = setting != nullptr ? std::stoi(setting) : 20'000;
+  SCOPED_TRACE("seed " + std::to_string(options_.seed));
   for (int action = 0; action < actions && !HasFailure(); ++action) {
     Act();
     const std::string screen = player_.ScreenName();

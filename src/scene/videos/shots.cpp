@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
-
 #include "fight/fight_table.h"
 #include "scene/style.h"
 #include "scene/videos/effects.h"
@@ -130,8 +128,8 @@ void CutIn(Side& side, const Prop& prop, Color color) {
   // The team stands shoulder to shoulder, all eyes on one line.
   const float spread = side.team.size() > 1 ? 1 : 0;
   float mark = -290 - spread * 170;
-  for (const Actor& actor : side.team | std::views::reverse) {
-    Actor face = side.AddExtra(actor.character(), mark, spread > 0 ? 1 : kSize, kDepth);
+  for (auto actor = side.team.crbegin(); actor != side.team.crend(); ++actor) {
+    Actor face = side.AddExtra(actor->character(), mark, spread > 0 ? 1 : kSize, kDepth);
     const float sink = std::max(0.F, 320 - face.face().y);
     face.Show(&Faces::fierce)
         .Move({.forward = -500, .lean = 8, .sink = sink}, 0)
