@@ -2,6 +2,7 @@
 //
 // With FRAMES, it also takes that many evenly spaced frames of every video, into FOLDER/videos.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -19,10 +20,10 @@ void TakeFramesOfEveryVideo(Player& player, sdl::Canvas& canvas,
   VideoPlayer& videos = player.stage().videos;
   // Lets the flower search run out first, so that it cannot take the camera away mid-video.
   player.Wait(60);
+  const std::vector<Sight> tour = Tour();
+  const auto result = std::ranges::find(tour, "Result", &Sight::screen);
   for (const auto& [name, compose] : videos.catalogue()) {
-    for (const Sight& sight : Tour()) {
-      if (sight.screen == "Result") sight.Show(player);
-    }
+    result->Show(player);
     Node scratch;
     const float length = compose(scratch).length();
     videos.Play(name);
