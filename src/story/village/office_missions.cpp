@@ -29,9 +29,9 @@ const Dialogue kDorvanGreeted{.stage = {{0, kDorvan}, {2, kPrelan}},
                               .lines = {
                                   {kPrelan,
                                    {.rus = "А, Дорван. Входи, входи.",
-                                    .eng = "Ah, Dorvan. Come in, come in.",
+                                    .eng = "Ah, Dorvan. Come in, come in. A busy day, I'm afraid.",
                                     .portu = "Ah, Dorvan. Entre, entre.",
-                                    .spa = "Ah, Dorvan. Pasa, pasa.",
+                                    .spa = "Ah, Dorvan. Pasa, pasa. Hoy tengo mucho trabajo.",
                                     .fra = "Ah, Dorvan. Entre, entre donc."}},
                               }};
 
@@ -147,7 +147,7 @@ const Dialogue kBridgeMission = kFeldorGreeted.Then({
       .fra = "À voir votre visage, c'est sérieux. Qu'attendez-vous de nous?"}},
     {kYoungerPrelan,
      {.rus = "На рассвете прибыл гонец. Армия страны Друск...",
-      .eng = "A runner came at dawn. The army of the Drusk country...",
+      .eng = "A runner came at dawn. The army of the Land of Drusk...",
       .portu = "Um mensageiro chegou ao amanhecer. O exército do País de Drusk...",
       .spa = "Al amanecer llegó un mensajero. El ejército del País de Drusk...",
       .fra = "Un messager est arrivé à l'aube. L'armée du pays de Drusk..."}},
