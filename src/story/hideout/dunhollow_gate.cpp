@@ -105,7 +105,7 @@ const Dialogue kBarrikSizesUpVoskar{
          {.rus = "Куда?",
           .eng = "Where to?",
           .portu = "Para onde?",
-          .spa = "¿A dónde?",
+          .spa = "¿Adónde?",
           .fra = "Où ça?"}},
         {kBarrik,
          {.rus = "В Фенмарш. Из дождя да в туман... Видно, сухим мне уже не ходить.",

@@ -158,11 +158,11 @@ const Dialogue kReportOnBarrik{
          {.rus =
               "А пока займись своими делами. У таких, как ты, всегда найдётся что-то незаконченное... в прошлом.",
           .eng =
-              "Until then, see to your own affairs. Men like you always leave some behind in the past.",
+              "Until then, see to your own affairs. Men like you always leave something unfinished... in the past.",
           .portu =
               "Até lá, cuide dos seus assuntos. Homens como você sempre deixam pendências no passado.",
           .spa =
-              "Mientras tanto, atiende tus asuntos. Los hombres como tú siempre dejan algún asunto pendiente en el pasado.",
+              "Mientras tanto, ocúpate de tus cosas. Los hombres como tú siempre dejan algo pendiente... en el pasado.",
           .fra =
               "D'ici là, occupe-toi de tes affaires. Les hommes comme toi laissent toujours quelque chose d'inachevé dans le passé."}},
         {kVoskar,

@@ -75,7 +75,7 @@ const Dialogue kSquabble{
          {.rus =
               "Я всегда ищу, за что вас похвалить. Искал дважды и не нашёл. Это было совсем плохо.",
           .eng =
-              "I always look for something to praise. I have looked twice, and that was very poor.",
+              "I always look for something to praise. I have looked twice and found nothing. That was very poor.",
           .portu =
               "Eu sempre procuro algo para elogiar. Hoje procurei duas vezes e não achei: foi muito ruim.",
           .spa = "Siempre busco algo que elogiar. Ya busqué dos veces y nada: estuvo muy mal.",

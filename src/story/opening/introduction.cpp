@@ -89,9 +89,9 @@ const Dialogue kIntroduction{
           .fra = "Passe-temps: des tas. Voilà, nous sommes presque intimes."}},
         {kTavor,
          {.rus = "Погодите. Я слушал в оба уха, а выловил из всего этого...",
-          .eng = "Hang on. I listened with both ears, and all I fished out of that...",
+          .eng = "Hang on. I was all ears, and the only thing I fished out of that...",
           .portu = "Espere aí. Eu prestei a maior atenção, e tudo o que pesquei...",
-          .spa = "Un momento. Escuché con las dos orejas, y lo único que pesqué...",
+          .spa = "Un momento. Abrí bien las orejas, y lo único que pesqué...",
           .fra =
               "Minute. J'ai ouvert grand les deux oreilles, et tout ce que j'ai pêché là-dedans..."}},
         {kMirela,
@@ -279,10 +279,10 @@ const Dialogue kIntroduction{
               "Les rêves, c'est obligatoire? À voix haute? Avec certaines personnes juste à côté?"}},
         {kMirela,
          {.rus = "С нелюбимым проще. Оно в веснушках, пахнет бульоном и откликается на имя Тавор.",
-          .eng = "My dislike is easier. It has freckles, smells of broth and answers to Tavor.",
+          .eng = "Dislikes are easier. Mine has freckles, smells of broth and answers to Tavor.",
           .portu = "O que eu detesto é mais fácil. Tem sardas, cheira a caldo e atende por Tavor.",
           .spa =
-              "Lo que no soporto es más fácil. Tiene pecas, huele a caldo y responde al nombre de Tavor.",
+              "Lo que no soporto es más fácil de contar. Tiene pecas, huele a caldo y responde al nombre de Tavor.",
           .fra =
               "Ce que je déteste, c'est plus simple. Ça a des taches de rousseur, ça sent le bouillon et ça s'appelle Tavor."}},
         {kTavor,
@@ -295,7 +295,7 @@ const Dialogue kIntroduction{
          {.rus =
               "(Ох уж этот возраст. Один мальчик в воротнике, и у отличницы тренировки уехали в примечания.)",
           .eng =
-              "(Ah, to be a girl that age. One boy in a collar, and training is down among the footnotes.)",
+              "(Ah, girls that age. One boy in a collar, and training is down among the footnotes.)",
           .portu =
               "(Ah, meninas dessa idade. Basta um garoto de gola alta, e o treino vira nota de rodapé.)",
           .spa =

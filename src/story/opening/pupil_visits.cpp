@@ -43,7 +43,7 @@ const Dialogue kTavorIsReady{
     .lines = {
         {kDorvan,
          {.rus = "Здравствуй, Тавор. Я тебя ещё с площади услышал.",
-          .eng = "Hello, Tavor. I have been hearing you arrive since the square.",
+          .eng = "Hello, Tavor. I could hear you coming from the square.",
           .portu = "Olá, Tavor. Deu para ouvir você chegando lá da praça.",
           .spa = "Hola, Tavor. Te vengo oyendo desde la plaza.",
           .fra = "Bonjour, Tavor. Je vous entends arriver depuis la place."}},
@@ -139,7 +139,7 @@ const Dialogue kBelvinAsksForATechnique = kBelvinArrives.Then({
      {.rus = "Вряд ли ты пришёл любоваться мишенью. Чего ты от меня хочешь?",
       .eng = "I doubt you came to admire the target. What do you want from me?",
       .portu = "Duvido que tenha vindo admirar o alvo. O que você quer de mim?",
-      .spa = "Dudo que hayas venido a admirar la diana. ¿Qué quieres de mí?",
+      .spa = "Dudo que hayas venido a admirar el blanco. ¿Qué quieres de mí?",
       .fra = "Je doute que vous veniez admirer la cible. Qu'attendez-vous de moi?"}},
     {kBelvin,
      {.rus = "Новую технику. Научите. Сегодня.",

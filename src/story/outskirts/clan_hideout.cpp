@@ -120,7 +120,7 @@ const Dialogue kClanComesFirst{
          {.rus = "Да, старейшина. Я не забуду.",
           .eng = "Yes, elder. I will not forget.",
           .portu = "Sim, ancião. Não vou esquecer.",
-          .spa = "Sí, señor. No lo olvidaré.",
+          .spa = "Sí, anciano. No lo olvidaré.",
           .fra = "Oui, Ancien. Je ne l'oublierai pas."}},
         {kDeveloper,
          kContinuationUnderDevelopment,

@@ -233,7 +233,7 @@ const Dialogue kFeldorWins{
               "Un jour, nous nous reverrons, chacun à la tête de son village. Autour d'un thé, j'espère, et sans hâte."}},
         {kBrondel,
          {.rus = "(Обогнал... Меня! Да я сроду не видел чужой спины!)",
-          .eng = "(He outran me... Me! Nobody shows me the back of their head!)",
+          .eng = "(He outran me... Me! Nobody has ever left me looking at their back!)",
           .portu = "(Ele me deixou para trás... Logo eu, que nunca comi poeira de ninguém!)",
           .spa = "(Me dejó atrás... ¡A mí! ¡Yo nunca le veo la espalda a nadie!)",
           .fra = "(Il m'a distancé... Moi! Moi qui ne vois jamais le dos de personne!)"}},

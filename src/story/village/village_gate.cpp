@@ -294,7 +294,7 @@ const Dialogue kFeldorsBriefing{
           .fra = "Dorvan sera votre commandant. Écoutez-le, et veillez les uns sur les autres."}},
         {kFeldor,
          {.rus = "А я буду действовать один. До Мёртвого леса нам по пути, там и простимся.",
-          .eng = "And I shall work alone. We share the way as far as the dead forest.",
+          .eng = "And I shall work alone. We share the way as far as the Dead forest.",
           .portu = "E eu vou agir sozinho. Seguimos juntos até a Floresta Morta.",
           .spa = "Y yo trabajaré solo. Iremos juntos hasta el Bosque muerto.",
           .fra = "Quant à moi, j'agirai seul. Nous ferons route ensemble jusqu'à la Forêt morte."}},
