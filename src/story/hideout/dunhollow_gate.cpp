@@ -11,7 +11,7 @@ const Dialogue kBarrikSizesUpVoskar{
         {kBarrik,
          {.rus = "Значит, ты и есть новенький. Час тебя жду, уже в сапогах хлюпает. Я Баррик.",
           .eng =
-              "So you're the new one. An hour I've waited, and my boots are full. The name's Barrik.",
+              "So you're the new one. An hour I've waited, and my boots are full of rain. The name's Barrik.",
           .portu =
               "Então você é o novato. Faz uma hora que espero, já estou com as botas cheias d'água. Sou Barrik.",
           .spa =
@@ -69,7 +69,8 @@ const Dialogue kBarrikSizesUpVoskar{
           .fra = "Les illusions. Le feu. Les étoiles de lancer."}},
         {kBarrik,
          {.rus = "Ха! И только-то? Тебя послушать, так ты ярмарочный фокусник. Экий скромник.",
-          .eng = "Hah! Is that all? To hear you, you do tricks at the fair. Aren't we modest.",
+          .eng =
+              "Hah! Is that all? To hear you tell it, you're a conjurer at a fair. Aren't we modest.",
           .portu = "Rá! Só isso? Falando assim, parece mágico de feira. Quanta modéstia.",
           .spa = "¡Ja! ¿Nada más? Dicho así, pareces un mago de feria. Cuánta modestia.",
           .fra = "Ha! C'est tout? À t'entendre, tu fais des tours à la foire. Quelle modestie."}},

@@ -52,7 +52,7 @@ const Dialogue kBeforeTheHunt{
          {.rus =
               "Знаешь, как меня прозвали дома? Болотный Обжора. Целые гарнизоны запирали ворота.",
           .eng =
-              "Know what they called me back home? The Glutton of the Fens. Whole garrisons barred their doors at it.",
+              "Know what they called me back home? The Glutton of the Fens. Whole garrisons barred their doors at the name.",
           .portu =
               "Sabe como me chamavam na minha terra? O Glutão do Pântano. Quartéis inteiros trancavam as portas.",
           .spa =

@@ -89,7 +89,7 @@ const Dialogue kRecruitReported{
         {kKelth,
          {.rus = "Один не умолкает, другой молчит... Надеюсь, из них выйдет пара крыльев.",
           .eng =
-              "One never stops talking, one never starts... I hope they will beat like a pair of wings.",
+              "One never stops talking, the other never starts... I hope they will beat like a pair of wings.",
           .portu =
               "Um nunca se cala, o outro nunca fala... Espero que batam juntos, como um par de asas.",
           .spa =
@@ -126,7 +126,7 @@ const Dialogue kNiloDropsTheHood{
          {.rus =
               "Один погиб. Второй вернулся... после боя с ниндзя из Вельморы. От плаща остался лишь воротник.",
           .eng =
-              "One is dead. The other is back... from a fight with ninja of Velmora. Of his cape, the collar remains.",
+              "One is dead. The other is back... from a fight with ninja of Velmora. Of his cape, only the collar remains.",
           .portu =
               "Um morreu. O outro voltou... de uma luta com ninjas de Velmora. Da capa, sobrou a gola.",
           .spa =
@@ -209,7 +209,7 @@ const Dialogue kSentAfterOmbric{
           .fra = "L'heure est venue de votre première tâche commune."}},
         {kThulbor,
          {.rus = "Наконец-то! Я уж и салфетку повязал. Кого подадите, господин Кельт?",
-          .eng = "At last! I've had my napkin tucked in for days. Who are you serving, Lord Kelth?",
+          .eng = "At last! I've had my napkin tucked in for days. Who is on the menu, Lord Kelth?",
           .portu = "Até que enfim! Já estou de guardanapo no pescoço. Quem o senhor vai servir?",
           .spa =
               "¡Por fin! Ya tengo puesta la servilleta. ¿A quién nos va a servir de cena, señor Kelth?",

@@ -123,7 +123,7 @@ const Dialogue kMirelaIsReady = kMirelaIsQuestioned.Then({
      {.rus = "Готова! Я всё равно составила конспект.",
       .eng = "Ready! I made notes anyway.",
       .portu = "Pronta! Fiz um resumo mesmo assim.",
-      .spa = "¡Lista! De todos modos hice apuntes.",
+      .spa = "¡Lista! De todos modos tomé apuntes.",
       .fra = "Prête! J'ai quand même fait des fiches."}},
 });
 

@@ -20,7 +20,7 @@ const Dialogue kQuestion{
          {.rus = "Здравствуй, Воскар. Вольно.",
           .eng = "Voskar. Good to see you. At ease.",
           .portu = "Olá, Voskar. Descansar.",
-          .spa = "Hola, Voskar. Descanso.",
+          .spa = "Voskar, qué gusto verte. Descanso.",
           .fra = "Bonjour, Voskar. Repos."}},
         {kYoungVoskar,
          {.rus = "Давно хочу вас спросить. Не по службе.",

@@ -13,7 +13,7 @@ const Dialogue kFireballIsDue{
     .lines = {
         {kBelvin,
          {.rus = "(Один огненный шар. Я не успокоюсь, пока его не выпущу.)",
-          .eng = "(One fireball. I won't rest until I have released it.)",
+          .eng = "(One fireball. I won't rest until I can cast it.)",
           .portu = "(Uma bola de fogo. Não sossego enquanto não lançar uma.)",
           .spa = "(Una bola de fuego. No descansaré hasta lanzarla.)",
           .fra = "(Une boule de feu. Pas de repos tant que je ne l'aurai pas lancée.)"}},
