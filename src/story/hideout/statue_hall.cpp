@@ -20,9 +20,9 @@ const Dialogue kNewsOfAPartner{
         {kNilo,
          {.rus = "Пляши: я присмотрел тебе нового напарника!",
           .eng = "Guess what? I've found you a brand-new partner!",
-          .portu = "Adivinhe só: achei um parceiro novinho para você!",
+          .portu = "Adivinhe só: já estou de olho num parceiro novinho para você!",
           .spa = "¡A que no adivinas! ¡Te encontré un compañero nuevecito!",
-          .fra = "Devine quoi? Je t'ai déniché un partenaire tout neuf!"}},
+          .fra = "Tu sais quoi? J'ai en vue un partenaire tout neuf pour toi!"}},
         {kVoskar, kSilence},
         {kNilo,
          {.rus =

@@ -46,7 +46,7 @@ const Dialogue kTavorIsReady{
           .eng = "Hello, Tavor. I have been hearing you arrive since the square.",
           .portu = "Olá, Tavor. Deu para ouvir você chegando lá da praça.",
           .spa = "Hola, Tavor. Te vengo oyendo desde la plaza.",
-          .fra = "Bonjour, Tavor. Je vous entends arriver depuis la place."}},
+          .fra = "Bonjour, Tavor. Je vous entendais venir depuis la place."}},
         {kDorvan, kAsksIfReady},
         {kTavor,
          {.rus = "Да я уже киплю, аж крышка прыгает! Начинаем, сэнсэй, прямо сейчас!",
