@@ -93,7 +93,7 @@ const Dialogue kBelvinIsQuestioned = kBelvinArrives.Then({
       .eng = "Finished practising? I see you still have both eyebrows.",
       .portu = "Terminou de treinar? Vejo que ainda tem as duas sobrancelhas.",
       .spa = "¿Terminaste de practicar? Veo que conservas las dos cejas.",
-      .fra = "Votre entraînement est terminé? Je vois qu'il vous reste deux sourcils."}},
+      .fra = "Votre entraînement est terminé? Je vois que vous avez encore vos deux sourcils."}},
 });
 
 const Dialogue kBelvinIsReady =

@@ -60,7 +60,7 @@ const Dialogue kEscortMission = kDorvanGreeted.Then({
       .eng = "They'll be thrilled. Loudly. What are we to do?",
       .portu = "Eles vão adorar. Aos berros. O que temos que fazer?",
       .spa = "Se van a alegrar. A gritos. ¿Qué debemos hacer?",
-      .fra = "Ils vont être ravis. Et bruyants. Que devons-nous faire?"}},
+      .fra = "Ils vont être ravis. Et ça va s'entendre. Que devons-nous faire?"}},
     {kPrelan,
      {.rus =
           "Проводить одного строителя в страну Сорваск. И доставить его туда в целости и сохранности.",
