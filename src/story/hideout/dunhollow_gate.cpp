@@ -66,7 +66,7 @@ const Dialogue kBarrikSizesUpVoskar{
           .eng = "Illusions. Fire. Throwing stars.",
           .portu = "Ilusões. Fogo. Estrelas de arremesso.",
           .spa = "Ilusiones. Fuego. Estrellas arrojadizas.",
-          .fra = "Les illusions. Le feu. Les étoiles de lancer."}},
+          .fra = "Les illusions. Le feu. Les étoiles à lancer."}},
         {kBarrik,
          {.rus = "Ха! И только-то? Тебя послушать, так ты ярмарочный фокусник. Экий скромник.",
           .eng =

@@ -89,7 +89,7 @@ const Dialogue kOmbricStands{
         {kThulbor,
          {.rus = "Ну, это мы ещё посмотрим. Жёсткое мясо просто тушат подольше!",
           .eng = "Well, we'll see about that. Tough meat just needs longer in the pot!",
-          .portu = "Isso é o que nós vamos ver. Carne dura só precisa de mais tempo na panela!",
+          .portu = "É o que vamos ver. Carne dura só precisa de mais tempo na panela!",
           .spa = "Bueno, eso está por verse. ¡La carne dura solo necesita más rato en la olla!",
           .fra =
               "Eh bien, c'est ce qu'on va voir. La viande dure, il suffit de la laisser mijoter plus longtemps!"}},

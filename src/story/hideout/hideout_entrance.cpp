@@ -50,7 +50,7 @@ const Dialogue kBeforeTheHunt{
           .fra = "Ho ho! On n'a pas encore cuisiné le plat que je ne finirais pas."}},
         {kThulbor,
          {.rus =
-              "Знаешь, как меня прозвали дома? Болотный Обжора. Целые гарнизоны запирали ворота.",
+              "Знаешь, как меня прозвали дома? Болотный Обжора. От одного этого имени гарнизоны запирали ворота.",
           .eng =
               "Know what they called me back home? The Glutton of the Fens. Whole garrisons barred their doors at the name.",
           .portu =

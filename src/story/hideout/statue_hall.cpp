@@ -20,9 +20,9 @@ const Dialogue kNewsOfAPartner{
         {kNilo,
          {.rus = "Пляши: я присмотрел тебе нового напарника!",
           .eng = "Guess what? I've got my eye on a brand-new partner for you!",
-          .portu = "Adivinhe só: achei um parceiro novinho para você!",
+          .portu = "Adivinhe só: já estou de olho num parceiro novinho para você!",
           .spa = "¡A que no adivinas! ¡Ya le eché el ojo a un compañero nuevecito para ti!",
-          .fra = "Devine quoi? Je t'ai déniché un partenaire tout neuf!"}},
+          .fra = "Tu sais quoi? J'ai en vue un partenaire tout neuf pour toi!"}},
         {kVoskar, kSilence},
         {kNilo,
          {.rus =

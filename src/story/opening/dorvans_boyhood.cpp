@@ -164,7 +164,7 @@ const Dialogue kUntidyVictory{
           .spa =
               "Vayan a que Pella les cure esos chichones. Los veo más tarde en el campo de entrenamiento.",
           .fra =
-              "Allez, que Pella soigne ces bosses. Je vous retrouve plus tard au terrain d'entraînement."}},
+              "Allez, que Pella soigne ces bosses. Je vous retrouve plus tard sur le terrain d'entraînement."}},
         {kFeldor,
          {.rus = "Я приготовлю для вас особую тренировку. В одиночку её не пройти, обещаю.",
           .eng =

@@ -25,9 +25,11 @@ const Dialogue kGuest{
         {kYoungDorvan,
          {.rus = "Я бы отлично работал в команде, если бы один болван не путался под ногами.",
           .eng = "My teamwork would be faultless if a certain fool were not always in the way.",
-          .portu = "Meu trabalho em equipe seria impecável sem um certo tolo no meio.",
+          .portu =
+              "Meu trabalho em equipe seria impecável se um certo tolo não vivesse no meu caminho.",
           .spa = "Mi trabajo en equipo sería impecable si cierto necio no estorbara siempre.",
-          .fra = "Mon travail d'équipe serait irréprochable sans un certain nigaud au milieu."}},
+          .fra =
+              "Mon travail d'équipe serait irréprochable si un certain nigaud n'était pas toujours dans mes jambes."}},
         {kYoungGarrow,
          {.rus = "Это какой ещё болван? Нас же тут всего... Эй! Сам ты болван!",
           .eng = "What fool? There's only you and... Hey! You take that back!",

@@ -118,7 +118,8 @@ const Dialogue kIntroduction{
           .spa = "¡TAVOR HALLORN! ¡Con dos eles, para que no se equivoquen en la estatua!",
           .fra = "TAVOR HALLORN! Avec deux L, qu'on ne se trompe pas sur la statue!"}},
         {kTavor,
-         {.rus = "Обожаю быстрый рамен! Плеснул кипятку, и вот тебе ужин! Лучшая техника на свете!",
+         {.rus =
+              "Обожаю лапшу быстрого приготовления! Плеснул кипятку, и вот тебе ужин! Лучшая техника на свете!",
           .eng =
               "I love instant ramen! One splash of hot water and, bam, supper! Best technique ever invented!",
           .portu =
@@ -129,7 +130,7 @@ const Dialogue kIntroduction{
               "J'adore les ramen instantanés! Un peu d'eau chaude et, paf, à table! La meilleure technique du monde!"}},
         {kTavor,
          {.rus =
-              "Только он три минуты заваривается! Какой же он быстрый? Хуже ничего не бывает, я уже две ложки сгрыз!",
+              "Только она три минуты заваривается! Тоже мне быстрая! Хуже ничего не бывает, я уже две ложки сгрыз!",
           .eng =
               "Only it takes three whole minutes! Who calls that instant? Nothing's worse. I've chewed through two spoons!",
           .portu =

@@ -46,7 +46,7 @@ const Dialogue kTavorIsReady{
           .eng = "Hello, Tavor. I could hear you coming from the square.",
           .portu = "Olá, Tavor. Deu para ouvir você chegando lá da praça.",
           .spa = "Hola, Tavor. Te vengo oyendo desde la plaza.",
-          .fra = "Bonjour, Tavor. Je vous entends arriver depuis la place."}},
+          .fra = "Bonjour, Tavor. Je vous entendais venir depuis la place."}},
         {kDorvan, kAsksIfReady},
         {kTavor,
          {.rus = "Да я уже киплю, аж крышка прыгает! Начинаем, сэнсэй, прямо сейчас!",
@@ -93,7 +93,7 @@ const Dialogue kBelvinIsQuestioned = kBelvinArrives.Then({
       .eng = "Finished practising? I see you still have both eyebrows.",
       .portu = "Terminou de treinar? Vejo que ainda tem as duas sobrancelhas.",
       .spa = "¿Terminaste de practicar? Veo que conservas las dos cejas.",
-      .fra = "Votre entraînement est terminé? Je vois qu'il vous reste deux sourcils."}},
+      .fra = "Votre entraînement est terminé? Je vois que vous avez encore vos deux sourcils."}},
 });
 
 const Dialogue kBelvinIsReady =

@@ -44,7 +44,8 @@ const Dialogue kTask{
           .eng = "And there it is. I hear that every year, like the first cuckoo.",
           .portu = "Pronto, começou. Todo ano eu ouço isso, feito cigarra no verão.",
           .spa = "Ahí está. Lo oigo todos los años, como a las cigarras en verano.",
-          .fra = "Nous y voilà. J'entends cela chaque année, comme le premier coucou."}},
+          .fra =
+              "Nous y voilà. J'entends cela chaque année, aussi sûr que le retour des hirondelles."}},
         {kDorvan,
          {.rus = "Громче всех гремит та кастрюля, в которой ничего не сварилось.",
           .eng = "It is always the pot with nothing in it that makes the most din.",

@@ -68,7 +68,8 @@ const Dialogue kFireAtLast{
           .eng = "(Now to the training field. Dorvan will want a report.)",
           .portu = "(Agora, ao campo de treinamento. Preciso informar o Dorvan.)",
           .spa = "(Ahora, al campo de entrenamiento. Debo informar a Dorvan.)",
-          .fra = "(Au terrain d'entraînement, maintenant. Je dois faire mon rapport à Dorvan.)"}},
+          .fra =
+              "(Maintenant, retour sur le terrain d'entraînement. Je dois faire mon rapport à Dorvan.)"}},
     }};
 
 const Dialogue kFirstBox{

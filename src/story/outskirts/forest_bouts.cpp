@@ -236,7 +236,7 @@ const Dialogue kFeldorWins{
           .eng = "(He outran me... Me! Nobody has ever left me looking at their back!)",
           .portu = "(Ele me deixou para trás... Logo eu, que nunca comi poeira de ninguém!)",
           .spa = "(Me dejó atrás... ¡A mí! ¡Yo nunca le veo la espalda a nadie!)",
-          .fra = "(Il m'a distancé... Moi! Moi qui ne vois jamais le dos de personne!)"}},
+          .fra = "(Il m'a distancé... Moi! Personne ne m'avait jamais devancé!)"}},
     }};
 
 const Dialogue kBrondelWins{

@@ -101,7 +101,7 @@ const Dialogue kBrothers{
         {kYoungBelvin,
          {.rus = "Брат, ты вернулся! А я иду тренироваться. Я сам мишень нарисовал!",
           .eng = "Brother, you're home! I'm just off to train. I painted the target all by myself!",
-          .portu = "Mano, você voltou! Estou indo treinar. Pintei o alvo sozinho!",
+          .portu = "Irmão, você voltou! Estou indo treinar. Pintei o alvo sozinho!",
           .spa = "¡Hermano, volviste! Me voy a entrenar. ¡Pinté el blanco yo solito!",
           .fra = "Grand frère, tu es rentré! Je pars m'entraîner. J'ai peint la cible tout seul!"}},
         {kYoungBelvin,

@@ -113,7 +113,7 @@ const Dialogue kNamesInStone{
               "Это мемориальный камень, Тавор. Они к нам уже не придут, вот мы и приходим к ним.",
           .eng = "This is a memorial, Tavor. They can't come home to us, so we come here to them.",
           .portu =
-              "Isto é um memorial, Tavor. Eles não podem voltar para nós, então a gente vem até eles.",
+              "Isto é um memorial, Tavor. Eles não podem mais voltar para nós, então somos nós que vimos até eles.",
           .spa =
               "Esta es una piedra conmemorativa, Tavor. Ellos no pueden volver, así que venimos nosotros.",
           .fra =

@@ -28,11 +28,11 @@ constexpr Text Reworded(Text text, Phrase Text::*language, Phrase wording) {
 const Dialogue kDorvanGreeted{.stage = {{0, kDorvan}, {2, kPrelan}},
                               .lines = {
                                   {kPrelan,
-                                   {.rus = "А, Дорван. Входи, входи.",
+                                   {.rus = "А, Дорван. Входи, входи. Денёк сегодня хлопотный.",
                                     .eng = "Ah, Dorvan. Come in, come in. A busy day, I'm afraid.",
-                                    .portu = "Ah, Dorvan. Entre, entre.",
+                                    .portu = "Ah, Dorvan. Entre, entre. Hoje está uma correria.",
                                     .spa = "Ah, Dorvan. Pasa, pasa. Hoy tengo mucho trabajo.",
-                                    .fra = "Ah, Dorvan. Entre, entre donc."}},
+                                    .fra = "Ah, Dorvan. Entre, entre. Quelle journée chargée!"}},
                               }};
 
 const Dialogue kDorvanTooEarly = kDorvanGreeted.Then({
@@ -42,7 +42,7 @@ const Dialogue kDorvanTooEarly = kDorvanGreeted.Then({
       .eng = "As you wish, Prelan. Coming later is a talent of mine.",
       .portu = "Como quiser, senhor Prelan. Chegar mais tarde é comigo mesmo.",
       .spa = "Como usted diga, señor Prelan. Llegar más tarde es mi especialidad.",
-      .fra = "À vos ordres, Prelan. Venir plus tard, c'est dans mes cordes."}},
+      .fra = "À vos ordres, monsieur le Prelan. Venir plus tard, c'est dans mes cordes."}},
 });
 
 const Dialogue kEscortMission = kDorvanGreeted.Then({
@@ -60,7 +60,7 @@ const Dialogue kEscortMission = kDorvanGreeted.Then({
       .eng = "They'll be thrilled. Loudly. What are we to do?",
       .portu = "Eles vão adorar. Aos berros. O que temos que fazer?",
       .spa = "Se van a alegrar. A gritos. ¿Qué debemos hacer?",
-      .fra = "Ils vont être ravis. Et bruyants. Que devons-nous faire?"}},
+      .fra = "Ils vont être ravis. Et ça va s'entendre. Que devons-nous faire?"}},
     {kPrelan,
      {.rus =
           "Проводить одного строителя в страну Сорваск. И доставить его туда в целости и сохранности.",
@@ -129,7 +129,7 @@ const Dialogue kFeldorTooEarly = kFeldorGreeted.Then({
       .eng = "Of course, Prelan. I'll leave you to your work.",
       .portu = "Claro, senhor Prelan. Vou deixá-lo trabalhar.",
       .spa = "Por supuesto, señor Prelan. Lo dejo trabajar.",
-      .fra = "Bien sûr, Prelan. Je vous laisse travailler."}},
+      .fra = "Bien sûr, monsieur le Prelan. Je vous laisse travailler."}},
 });
 
 const Dialogue kBridgeMission = kFeldorGreeted.Then({
@@ -142,7 +142,7 @@ const Dialogue kBridgeMission = kFeldorGreeted.Then({
     {kFeldor,
      {.rus = "Судя по вашему лицу, дело серьёзное. Что от нас требуется?",
       .eng = "It must be serious, from the look on your face. What do you need of us?",
-      .portu = "Pela sua expressão, é coisa séria. O que o senhor precisa que façamos?",
+      .portu = "Pela sua expressão, é coisa séria. O que o senhor quer que façamos?",
       .spa = "Por su cara, debe de ser serio. ¿Qué necesita que hagamos?",
       .fra = "À voir votre visage, c'est sérieux. Qu'attendez-vous de nous?"}},
     {kYoungerPrelan,
@@ -198,7 +198,7 @@ const Dialogue kBridgeMission = kFeldorGreeted.Then({
       .portu = "Vou reunir as crianças no portão de Velmora. Estamos de partida, senhor Prelan.",
       .spa = "Reuniré a los chicos en la puerta de Velmora. Nos ponemos en marcha, señor Prelan.",
       .fra =
-          "Je rassemble les enfants à la porte de Velmora. Nous nous mettons en route, Prelan."}},
+          "Je rassemble les enfants à la porte de Velmora. Nous nous mettons en route, monsieur le Prelan."}},
 });
 
 const Dialogue kFeldorStillHere{

@@ -295,7 +295,7 @@ const Dialogue kFeldorsBriefing{
         {kFeldor,
          {.rus = "А я буду действовать один. До Мёртвого леса нам по пути, там и простимся.",
           .eng = "And I shall work alone. We share the way as far as the Dead forest.",
-          .portu = "E eu vou agir sozinho. Seguimos juntos até a Floresta Morta.",
+          .portu = "E eu vou agir sozinho. Seguimos juntos até a Floresta morta.",
           .spa = "Y yo trabajaré solo. Iremos juntos hasta el Bosque muerto.",
           .fra = "Quant à moi, j'agirai seul. Nous ferons route ensemble jusqu'à la Forêt morte."}},
     }};
