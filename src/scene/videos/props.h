@@ -37,6 +37,8 @@ inline constexpr Color kRose = Rgb(0xff94b4);
 inline constexpr Color kRusset = Rgb(0xf0764a);
 inline constexpr Color kDust = Rgb(0xe8c592);
 inline constexpr Color kSoot = Rgb(0x9892a6);
+inline constexpr Color kCrimson = Rgb(0xe0506e);
+inline constexpr Color kCopper = Rgb(0xe0925a);
 
 // Light, smoke and debris.
 inline constexpr Prop kGlow{"effects/glow", {160, 160}};
@@ -57,6 +59,7 @@ inline constexpr Prop kAlarm{"effects/alarm", {80, 160}};
 // The elements.
 inline constexpr Prop kFlame{"effects/flame", {240, 380}};
 inline constexpr Prop kFireball{"effects/fireball", {440, 280}};
+inline constexpr Prop kFireOrb{"effects/orb", {360, 360}, 500};
 inline constexpr Prop kBlossom{"effects/blossom", {340, 340}, 500};
 inline constexpr Prop kComet{"effects/comet", {400, 220}};
 inline constexpr Prop kBolt{"effects/bolt", {220, 640}};
@@ -80,6 +83,7 @@ inline constexpr Prop kGreatBlade{"effects/blade.great", {220, 620}, 900};
 inline constexpr Prop kVorskele{"effects/blade.cleaver", {220, 620}, 900};
 inline constexpr Prop kHook{"effects/blade.hook", {220, 620}, 1100};
 inline constexpr Prop kStaff{"effects/blade.staff", {220, 620}, 1100};
+inline constexpr Prop kVaultingStaff{"effects/blade.vault", {220, 620}};
 inline constexpr Prop kSpinningStaff{"effects/wheel", {400, 400}, 1100};
 inline constexpr Prop kBoot{"effects/boot", {340, 300}};
 inline constexpr Prop kChain{"effects/chain", {960, 64}};
@@ -98,7 +102,8 @@ inline constexpr Prop kFulgar{"effects/bird.fulgar", {520, 420}};
 inline constexpr Prop kBeetle{"effects/beetle", {240, 180}};
 inline constexpr Prop kLynx{"effects/lynx", {480, 300}};
 inline constexpr Prop kMoth{"effects/moth", {720, 520}};
-inline constexpr Prop kShark{"effects/shark", {680, 400}};
+inline constexpr Prop kShark{"effects/shark.great", {680, 400}};
+inline constexpr Prop kWaterShark{"effects/shark.water", {680, 400}};
 inline constexpr Prop kRam{"effects/ram", {680, 520}};
 inline constexpr Prop kBear{.file = "effects/bear", .size = {620, 560}, .is_cut = true};
 inline constexpr Prop kHeron{.file = "effects/heron", .size = {760, 620}, .is_cut = true};
