@@ -146,7 +146,7 @@ void Shower(Side& side, const Prop& piece, std::span<const Color> colours, float
     side.Spawn(piece.In(colour), {{x, -30}, extent, delay, Depth::kBehind})
         .Over(seconds - delay, Ease::kLinear)
         .Move({x + 70 * Strewn(i * 3), (seconds - delay) * (speed + 90 * Strewn(i * 2))})
-        .Turn((piece.spin > 0 ? 400 : 50) * Strewn(i * 5));
+        .Turn((piece.spin > 0 ? 400.F : 50.F) * Strewn(i * 5));
   }
 }
 

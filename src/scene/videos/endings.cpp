@@ -47,7 +47,7 @@ constexpr auto kWeathers = std::to_array<Weather>({
 constexpr const Weather& kFair = kWeathers.front();
 
 const Weather& WeatherOf(const Setting& setting) {
-  const auto found = std::ranges::find_if(kWeathers, [&](const Weather& weather) {
+  const auto* const found = std::ranges::find_if(kWeathers, [&](const Weather& weather) {
     return weather.place == setting.place && weather.period == setting.period;
   });
   return found == kWeathers.end() ? kFair : *found;
