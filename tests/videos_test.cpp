@@ -237,10 +237,14 @@ TEST(Videos, GiveEachTechniqueALookOfItsOwnAndEachBoutOfASeriesAnother) {
 
   for (auto one = uses.begin(); one != uses.end(); ++one) {
     for (auto other = std::next(one); other != uses.end(); ++other) {
-      if (CloseUpOf(*one->attack) != CloseUpOf(*other->attack)) continue;
+      const bool same_move = one->attack->move == other->attack->move;
+      const bool same_close_up = CloseUpOf(*one->attack) == CloseUpOf(*other->attack);
+      // Another colour does not make another technique of the same thing done the same way.
+      if (!same_close_up && !(same_move && one->attack->prop.file == other->attack->prop.file)) {
+        continue;
+      }
       const std::string pair = fmt::format("{} and {}", one->video, other->video);
-      EXPECT_TRUE(one->attack->move == other->attack->move)
-          << pair << " show two techniques in the same close-up";
+      EXPECT_TRUE(same_move) << pair << " show two techniques in the same close-up";
       EXPECT_EQ(one->person, other->person) << pair << " give two fighters the same technique";
       EXPECT_TRUE(series_of(one->video).empty() || series_of(one->video) != series_of(other->video))
           << pair << " are bouts of one series with the same technique";

@@ -37,7 +37,7 @@ inline constexpr Attack kEmbrithTogether{PileOn, kBlossom, kFire, kPetal.In(kFir
 
 // Their opponents' answers.
 inline constexpr Attack kThrownBook{Lob, kBook, kRose, kFeather};
-inline constexpr Attack kPetalGale{Whirl, kWhirlwind.In(kRose), kRose, kFan};
+inline constexpr Attack kFanFlurry{Volley, kFan, kRose, kPetal.In(kRose)};
 inline constexpr Attack kStaffBlow{Swing, kStaff, kLeaf, kStar};
 inline constexpr Attack kStaffWheel{Hurl, kSpinningStaff, kLeaf, kPetal.In(kLeaf)};
 inline constexpr Attack kStaffVault{Dive, kVaultingStaff, kLeaf, kPetal.In(kLeaf)};
@@ -49,14 +49,15 @@ inline constexpr Attack kTossedWeight{Lob, kWeight, kRusset, kStar};
 inline constexpr Attack kGroundPound{Erupt, kRockSpike, kDust, kBoulder};
 inline constexpr Attack kBodySlam{Dive, kBurst.In(kRusset), kRusset, kStar};
 inline constexpr Attack kSprint{Rush, kBoot, kRusset, kFeather.In(kRusset)};
-inline constexpr Attack kMantleDarts{Volley, kFeather.In(kRusset), kRusset, kFeather};
+inline constexpr Attack kKickedGravel{Volley, kBoulder.In(kDust), kRusset, kPuff.In(kDust)};
 inline constexpr Attack kRunRings{Blink, kRing.In(kRusset), kDust, kFeather.In(kRusset)};
 inline constexpr Attack kDustDevil{Whirl, kWhirlwind.In(kDust), kDust, kFeather.In(kRusset)};
 inline constexpr Attack kHookBlow{Swing, kHook, kFrost, kSnowflake};
 inline constexpr Attack kIceStars{Volley, kSnowflake.In(kFrost), kFrost, kSnowflake};
 inline constexpr Attack kIceTeeth{Erupt, kIceSpike, kFrost, kSnowflake};
 inline constexpr Attack kAvalanche{Roll, kSnowball, kFrost, kSnowflake};
-inline constexpr Attack kTwinBlizzard{Whirl, kWhirlwind.In(kFrost), kFrost, kSnowflake};
+/// The partners vanish into the snow and come at the victim from both sides.
+inline constexpr Attack kTwinBlizzard{Surround, kSnowflake, kWater, kSnowflake.In(kFrost)};
 inline constexpr Attack kOldBear{Loom, kBear, kDust, kBoulder};
 inline constexpr Attack kCloudRam{Charge, kRam, kRusset, kPuff};
 inline constexpr Attack kFenGeysers{Erupt, kGeyser, kWater, kDrop};
