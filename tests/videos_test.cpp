@@ -284,8 +284,7 @@ TEST(Videos, EndOnTheMedalOrTheCloudInTheWeatherOfTheirPlace) {
     if (!won && name.find("_lose") == std::string::npos) continue;
     SCOPED_TRACE(name);
     EXPECT_TRUE(contains(pictures, won ? "_won " : "_lost ")) << "ends on the wrong medal";
-    EXPECT_EQ(contains(pictures, "effects/cloud.rain"), !won)
-        << "a cloud in a win or none in a loss";
+    EXPECT_EQ(contains(pictures, "effects/cloud."), !won) << "a cloud in a win or none in a loss";
 
     const auto place = std::ranges::find_if(
         pictures, [](const std::string& picture) { return picture.starts_with("places/"); });

@@ -164,7 +164,7 @@ void Drizzle(Side& side, Vec2 at, float seconds, const Rain& rain) {
     if (rain.piece.file != kDrop.file) piece.X(from.x + 40 * Strewn(i * 5)).Turn(-60 * Strewn(i));
     if (left == fall) piece.Vanish(0);
   }
-  side.Spawn(kRaincloud.In(rain.cloud), {at}).Scale(0).Over(0.3F, Ease::kOvershoot).Scale(1);
+  side.Spawn(rain.cloud, {at}).Scale(0).Over(0.3F, Ease::kOvershoot).Scale(1);
 }
 
 }  // namespace velmora::video

@@ -37,7 +37,7 @@ void Shower(Side& side, const Prop& piece, std::span<const Color> colours, float
 struct Rain {
   Prop piece = kDrop;
   float speed = 800;  ///< Units a second.
-  Color cloud{};
+  Prop cloud = kRaincloud;
 };
 
 /// A small cloud that rains on one spot.

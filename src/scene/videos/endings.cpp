@@ -21,25 +21,25 @@ struct Weather {
   std::array<Color, 3> colours;
   Prop fall;    ///< Comes down from the cloud on the losers...
   float speed;  ///< ...this many units a second.
-  Color cloud;
+  Prop cloud;
   Color dusk;  ///< Falls over the losers' place.
 };
 
 // clang-format off
 constexpr auto kWeathers = std::to_array<Weather>({
-    {kMeadow,          "present", kSun,    kPetal,     {kRose, kSun, kWhite},    kDrop,              800, kWhite,          Rgb(0x232a52)},
-    {kForest,          "present", kLeaf,   kPetal,     {kLeaf, kPine, kSun},     kPetal.In(kPine),   380, Rgb(0xc4d8b4),   Rgb(0x1c3a30)},
-    {kForest,          "past",    kFire,   kPetal,     {kFire, kRusset, kSun},   kPetal.In(kRusset), 380, Rgb(0xe0bc98),   Rgb(0x3a2430)},
-    {kSquare,          "present", kSun,    kStar,      {kSun, kRose, kMint},     kDrop,              800, Rgb(0xd8d0f0),   Rgb(0x2a2450)},
-    {kRoad,            "present", kDust,   kSpark,     {kSun, kDust, kWhite},    kDrop,              900, Rgb(0xe8d8c0),   Rgb(0x34283e)},
-    {kClanHideout,     "present", kFire,   kSpark,     {kFire, kSun, kRusset},   kDrop,              800, Rgb(0xd8c0c8),   Rgb(0x30203a)},
-    {kTrainingGround,  "present", kSun,    kStar,      {kSun, kWhite, kFire},    kDrop,              800, Rgb(0xc8d4f0),   Rgb(0x202c4e)},
-    {kTrainingGround,  "past",    kFire,   kPetal,     {kFire, kSun, kRose},     kDrop,              700, Rgb(0xf0c8a0),   Rgb(0x3c2632)},
-    {kMistVillage,     "present", kMint,   kDrop,      {kWater, kMint, kWhite},  kDrop,              600, Rgb(0xb8d8d4),   Rgb(0x1a3236)},
-    {kGorge,           "present", kCopper, kFeather,   {kWhite, kFrost, kDust},  kFeather.In(kSoot), 300, Rgb(0xd0c8c0),   Rgb(0x2c3440)},
-    {kSnowPlain,       "present", kFrost,  kSnowflake, {kWhite, kFrost, kWater}, kSnowflake,         260, Rgb(0xeef4ff),   Rgb(0x28385a)},
-    {kAwakeningEvent,  "present", kMint,   kFeather,   {kWhite, kMint, kWater},  kDrop,              700, Rgb(0xa8c8c8),   Rgb(0x1a3440)},
-    {kHideoutEntrance, "present", kCopper, kSpark,     {kCopper, kSlate, kSun},  kDrop,              800, Rgb(0xb8bcd0),   Rgb(0x262c3c)},
+    {kMeadow,          "present", kSun,    kPetal,     {kRose, kSun, kWhite},    kDrop,              800, kRaincloud,                   Rgb(0x232a52)},
+    {kForest,          "present", kLeaf,   kPetal,     {kLeaf, kPine, kSun},     kPetal.In(kPine),   380, kRaincloud.In(Rgb(0xc4d8b4)), Rgb(0x1c3a30)},
+    {kForest,          "past",    kFire,   kPetal,     {kFire, kRusset, kSun},   kPetal.In(kRusset), 380, kRaincloud.In(Rgb(0xe0bc98)), Rgb(0x3a2430)},
+    {kSquare,          "present", kSun,    kStar,      {kSun, kRose, kMint},     kDrop,              800, kRaincloud.In(Rgb(0xd8d0f0)), Rgb(0x2a2450)},
+    {kRoad,            "present", kDust,   kSpark,     {kSun, kDust, kWhite},    kDrop,              900, kRaincloud.In(Rgb(0xe8d8c0)), Rgb(0x34283e)},
+    {kClanHideout,     "present", kFire,   kSpark,     {kFire, kSun, kRusset},   kDrop,              800, kRaincloud.In(Rgb(0xd8c0c8)), Rgb(0x30203a)},
+    {kTrainingGround,  "present", kSun,    kStar,      {kSun, kWhite, kFire},    kDrop,              800, kRaincloud.In(Rgb(0xc8d4f0)), Rgb(0x202c4e)},
+    {kTrainingGround,  "past",    kFire,   kPetal,     {kFire, kSun, kRose},     kDrop,              700, kRaincloud.In(Rgb(0xf0c8a0)), Rgb(0x3c2632)},
+    {kMistVillage,     "present", kMint,   kDrop,      {kWater, kMint, kWhite},  kDrop,              600, kRaincloud.In(Rgb(0xb8d8d4)), Rgb(0x1a3236)},
+    {kGorge,           "present", kCopper, kFeather,   {kWhite, kFrost, kDust},  kFeather.In(kSoot), 300, kRaincloud.In(Rgb(0xd0c8c0)), Rgb(0x2c3440)},
+    {kSnowPlain,       "present", kFrost,  kSnowflake, {kWhite, kFrost, kWater}, kSnowflake,         260, kSnowcloud,                   Rgb(0x28385a)},
+    {kAwakeningEvent,  "present", kMint,   kFeather,   {kWhite, kMint, kWater},  kDrop,              700, kRaincloud.In(Rgb(0xa8c8c8)), Rgb(0x1a3440)},
+    {kHideoutEntrance, "present", kCopper, kSpark,     {kCopper, kSlate, kSun},  kDrop,              800, kRaincloud.In(Rgb(0xb8bcd0)), Rgb(0x262c3c)},
 });
 // clang-format on
 

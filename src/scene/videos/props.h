@@ -65,6 +65,7 @@ inline constexpr Prop kComet{"effects/comet", {400, 220}};
 inline constexpr Prop kBolt{"effects/bolt", {220, 640}};
 inline constexpr Prop kThundercloud{"effects/cloud.thunder", {560, 280}};
 inline constexpr Prop kRaincloud{"effects/cloud.rain", {360, 180}};
+inline constexpr Prop kSnowcloud{"effects/cloud.snow", {360, 180}};
 inline constexpr Prop kWhirlwind{"effects/whirlwind.plain", {440, 580}};
 inline constexpr Prop kWindDemon{"effects/whirlwind.demon", {440, 580}};
 inline constexpr Prop kGeyser{"effects/geyser", {260, 460}};
