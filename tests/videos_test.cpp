@@ -1,9 +1,11 @@
 #include "scene/videos/videos.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -14,6 +16,7 @@
 #include "platform/placement.h"
 #include "scene/backdrops.h"
 #include "scene/routines.h"
+#include "scene/videos/fights.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +26,7 @@ struct Shown {
   std::string_view file;
   Vec2 size;
   Placement placement;
+  Color tint;
 
   /// Where a point of the picture is; {0.5, 0.5} is its bottom right corner.
   Vec2 At(Vec2 point) const {
@@ -53,7 +57,7 @@ void ForEachFrame(float frames_a_second, Check check) {
       for (const auto& [node, placement] : placed) {
         if (placement.opacity <= 0) continue;
         if (const auto* image = dynamic_cast<const Image*>(node)) {
-          frame.push_back({image->picture.file, image->size, placement});
+          frame.push_back({image->picture.file, image->size, placement, image->picture.tint});
         }
       }
       // One faulty frame of a video says enough.
@@ -196,6 +200,103 @@ std::string FaultOf(const std::vector<Shown>& frame) {
     }
   }
   return screenfuls > 3.5F ? "too much to draw: " + std::to_string(screenfuls) + " screens" : "";
+}
+
+std::string Hex(Color color) {
+  return fmt::format("#{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, color.a);
+}
+
+/// What the close-up before an attack shows besides the attacker: the picture and the colour.
+std::string CloseUpOf(const video::Attack& attack) {
+  return fmt::format("{} {} on {}", attack.prop.file, Hex(attack.prop.tint), Hex(attack.color));
+}
+
+/// The boy, the captain and the teacher are one fighter, who learns his techniques as he grows.
+std::string_view PersonOf(const video::Character& character) {
+  return character.look.substr(0, character.look.find('_'));
+}
+
+TEST(Videos, GiveEachTechniqueALookOfItsOwnAndEachBoutOfASeriesAnother) {
+  struct Use {
+    std::string_view video;
+    std::string_view person;
+    const video::Attack* attack;
+  };
+  const std::vector<video::Fight> fights = video::Fights();
+  std::vector<Use> uses;
+  for (const video::Fight& fight : fights) {
+    uses.push_back({fight.won, PersonOf(fight.match.heroes.front()), &fight.technique});
+    uses.push_back({fight.lost, PersonOf(fight.match.rivals.front()), &fight.answer});
+  }
+  const auto series_of = [](std::string_view video) {
+    const std::size_t bout = video.find_first_of("123456789");
+    return bout == std::string_view::npos
+               ? std::string()
+               : std::string(video.substr(0, bout)) + std::string(video.substr(bout + 1));
+  };
+
+  for (auto one = uses.begin(); one != uses.end(); ++one) {
+    for (auto other = std::next(one); other != uses.end(); ++other) {
+      const bool same_move = one->attack->move == other->attack->move;
+      const bool same_close_up = CloseUpOf(*one->attack) == CloseUpOf(*other->attack);
+      // Another colour does not make another technique of the same thing done the same way.
+      if (!same_close_up && !(same_move && one->attack->prop.file == other->attack->prop.file)) {
+        continue;
+      }
+      const std::string pair = fmt::format("{} and {}", one->video, other->video);
+      EXPECT_TRUE(same_move) << pair << " show two techniques in the same close-up";
+      EXPECT_EQ(one->person, other->person) << pair << " give two fighters the same technique";
+      EXPECT_TRUE(series_of(one->video).empty() || series_of(one->video) != series_of(other->video))
+          << pair << " are bouts of one series with the same technique";
+    }
+  }
+}
+
+/// The pictures that each video ends on, with their tints.
+std::map<std::string, std::set<std::string>> LastFrameOfEachVideo() {
+  std::map<std::string, std::set<std::string>> last;
+  VideoPlayer player;
+  AddVideos(player);
+  for (const auto& [name, compose] : player.catalogue()) {
+    Node canvas;
+    compose(canvas).Apply(std::numeric_limits<float>::max());
+    std::vector<PlacedNode> placed;
+    PlaceChildren(canvas, placed);
+    for (const auto& [node, placement] : placed) {
+      const auto* image = dynamic_cast<const Image*>(node);
+      if (image == nullptr || placement.opacity <= 0) continue;
+      last[name].insert(fmt::format("{} {}", image->picture.file, Hex(image->picture.tint)));
+    }
+  }
+  return last;
+}
+
+TEST(Videos, EndOnTheMedalOrTheCloudInTheWeatherOfTheirPlace) {
+  const auto contains = [](const std::set<std::string>& pictures, std::string_view part) {
+    return std::ranges::any_of(pictures, [&](const std::string& picture) {
+      return picture.find(part) != std::string::npos;
+    });
+  };
+  // Outcome and place, for the first video that ended so.
+  std::map<std::set<std::string>, std::pair<std::string, std::string>> first_to_end_on;
+  for (const auto& [name, pictures] : LastFrameOfEachVideo()) {
+    const bool won = name.find("_win") != std::string::npos;
+    if (!won && name.find("_lose") == std::string::npos) continue;
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(contains(pictures, won ? "_won " : "_lost ")) << "ends on the wrong medal";
+    EXPECT_EQ(contains(pictures, "effects/cloud."), !won) << "a cloud in a win or none in a loss";
+
+    const auto place = std::ranges::find_if(
+        pictures, [](const std::string& picture) { return picture.starts_with("places/"); });
+    ASSERT_NE(place, pictures.end());
+    std::set<std::string> ending;
+    std::ranges::copy_if(
+        pictures, std::inserter(ending, ending.end()),
+        [](const std::string& picture) { return picture.starts_with("effects/"); });
+    const auto [first, is_first] = first_to_end_on.emplace(ending, std::pair{name, *place});
+    EXPECT_TRUE(is_first || first->second.second == *place)
+        << "ends like " << first->second.first << ", which is fought elsewhere";
+  }
 }
 
 TEST(Videos, ShowNoEdgeOfAPictureAndStayCheapToDraw) {

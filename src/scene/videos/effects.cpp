@@ -1,5 +1,6 @@
 #include "scene/videos/effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -133,30 +134,37 @@ void Startle(Side& side, float delay) {
       .Vanish(0.08F);
 }
 
-void Confetti(Side& side, float seconds) {
-  constexpr std::array kColors{kSun, kRose, kMint, kWhite, kFire};
-  constexpr float kPetals = 34;
-  for (float i = 0; i < kPetals; ++i) {
+void Shower(Side& side, const Prop& piece, std::span<const Color> colours, float seconds) {
+  constexpr float kPieces = 34;
+  // A feather sails down, slower than a petal.
+  const float extent = piece.thin() ? 70 : 34;
+  const float speed = piece.thin() ? 240 : 360;
+  for (float i = 0; i < kPieces; ++i) {
     const float x = -200 + 440 * Strewn(i);
-    const float delay = seconds * 0.6F * i / kPetals;
-    side.Spawn(kPetal.In(kColors[static_cast<std::size_t>(i) % kColors.size()]),
-               {{x, -30}, 34, delay, Depth::kBehind})
+    const float delay = seconds * 0.6F * i / kPieces;
+    const Color colour = colours[static_cast<std::size_t>(i) % colours.size()];
+    side.Spawn(piece.In(colour), {{x, -30}, extent, delay, Depth::kBehind})
         .Over(seconds - delay, Ease::kLinear)
-        .Move({x + 70 * Strewn(i * 3), (seconds - delay) * (360 + 90 * Strewn(i * 2))})
-        .Turn(400 * Strewn(i * 5));
+        .Move({x + 70 * Strewn(i * 3), (seconds - delay) * (speed + 90 * Strewn(i * 2))})
+        .Turn((piece.spin > 0 ? 400.F : 50.F) * Strewn(i * 5));
   }
 }
 
-void Drizzle(Side& side, Vec2 at, float seconds) {
-  constexpr float kFall = 0.4F;
+void Drizzle(Side& side, Vec2 at, float seconds, const Rain& rain) {
   constexpr float kInterval = 0.05F;
+  const float fall = 320 / rain.speed;
+  const float extent = rain.piece.thin() ? 56 : 30;
   for (float i = 5; i * kInterval < seconds; ++i) {
-    const float left = std::min(kFall, seconds - i * kInterval);
-    Motion drop = side.Spawn(kDrop, {at + Vec2{125 * Strewn(i), 40}, 30, i * kInterval});
-    drop.Over(left, Ease::kLinear).Y(at.y + 40 + left * 800);
-    if (left == kFall) drop.Vanish(0);
+    const float left = std::min(fall, seconds - i * kInterval);
+    const Vec2 from = at + Vec2{125 * Strewn(i), 40};
+    Motion piece = side.Spawn(rain.piece, {from, extent, i * kInterval});
+    // What is lighter than a drop flutters on its way down.
+    if (rain.piece.file != kDrop.file) piece.Turn(60 * Strewn(i * 3));
+    piece.Over(left, Ease::kLinear).Y(from.y + left * rain.speed);
+    if (rain.piece.file != kDrop.file) piece.X(from.x + 40 * Strewn(i * 5)).Turn(-60 * Strewn(i));
+    if (left == fall) piece.Vanish(0);
   }
-  side.Spawn(kRaincloud, {at}).Scale(0).Over(0.3F, Ease::kOvershoot).Scale(1);
+  side.Spawn(rain.cloud, {at}).Scale(0).Over(0.3F, Ease::kOvershoot).Scale(1);
 }
 
 }  // namespace velmora::video

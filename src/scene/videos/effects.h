@@ -2,6 +2,8 @@
 
 // Light, smoke and debris. None of it takes any of the take's time.
 
+#include <span>
+
 #include "scene/videos/take.h"
 
 namespace velmora::video {
@@ -28,8 +30,17 @@ void Trail(Side& side, const Prop& piece, Vec2 from, Vec2 to, float seconds);
 void SpeedLines(Side& side, float seconds, Depth depth = Depth::kBehind);
 /// An exclamation mark over the side's lead.
 void Startle(Side& side, float delay = 0);
-void Confetti(Side& side, float seconds);
+/// Pieces that tumble down all over the screen, in each of the colours in turn.
+void Shower(Side& side, const Prop& piece, std::span<const Color> colours, float seconds);
+
+/// What a cloud lets fall.
+struct Rain {
+  Prop piece = kDrop;
+  float speed = 800;  ///< Units a second.
+  Prop cloud = kRaincloud;
+};
+
 /// A small cloud that rains on one spot.
-void Drizzle(Side& side, Vec2 at, float seconds);
+void Drizzle(Side& side, Vec2 at, float seconds, const Rain& rain = {});
 
 }  // namespace velmora::video

@@ -68,13 +68,13 @@ void DisguiseFoolsOrvel(Take& take) {
   Scatter(take.rival, kStar, 7, {head, 56});
   take.Shake(0.8F, 0.4F);
   take.Wait(0.55F);
-  Triumph(take, kVillage);
+  Triumph(take, kVillage, {kSquare});
 }
 
 void DisguiseAngersOrvel(Take& take) {
   PutOnDisguise(take, cast::kJessivarBotched, false);
   Strike(take.rival, attack::kThrownBook);
-  Defeat(take, kVillage);
+  Defeat(take, kVillage, {kSquare});
 }
 
 void FirePractice(Take& take) {
@@ -127,7 +127,7 @@ void FirePractice(Take& take) {
   side.Spawn(kBurntDummy, post).Wait(0.7F).Over(0.6F, Ease::kOvershoot).Turn(9).Y(kFloor + 20);
   Poof(side, kSoot, {kBullseye - Vec2{0, 200}, 260, 0.3F});
   take.Wait(0.45F);
-  Triumph(take, kVillage);
+  Triumph(take, kVillage, {kClanHideout});
 }
 
 void EyeLightAwakens(Take& take) {

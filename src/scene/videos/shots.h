@@ -2,6 +2,9 @@
 
 // The shots that videos are cut together from. Each takes the time that it needs.
 
+#include <string_view>
+
+#include "app/grid.h"
 #include "scene/videos/moves.h"
 
 namespace velmora::video {
@@ -29,8 +32,14 @@ void CutIn(Side& side, const Prop& prop, Color color);
 /// The attack, from its close-up to the fall of its victims.
 void Strike(Side& side, const Attack& attack);
 
-// The last shot: gold and confetti, or dusk and rain.
-void Triumph(Take& take, const Emblem& emblem);
-void Defeat(Take& take, const Emblem& emblem);
+/// Where a fight is fought, and when.
+struct Setting {
+  Place place;
+  std::string_view period = "present";
+};
+
+// The last shot: the medal in the light of the place, or the cloud in its weather.
+void Triumph(Take& take, const Emblem& emblem, const Setting& setting);
+void Defeat(Take& take, const Emblem& emblem, const Setting& setting);
 
 }  // namespace velmora::video

@@ -4,45 +4,14 @@
 
 #include "scene/backdrops.h"
 #include "scene/videos/attacks.h"
+#include "scene/videos/fights.h"
 #include "scene/videos/scenes.h"
-#include "scene/videos/shots.h"
 
 namespace velmora::video {
-namespace {
-
-using namespace attack;
-
-struct Setting {
-  Place place;
-  std::string_view period = "present";
-};
-
-/// Who meets whom, and where.
-struct Match {
-  Setting setting;
-  Emblem emblem;
-  std::vector<Character> heroes;
-  std::vector<Character> rivals;
-};
-
-/// A fight and its two videos.
-struct Fight {
-  std::string_view won;
-  std::string_view lost;
-  Match match;
-  Shot skirmish;
-  Attack technique;  ///< Wins the fight, or fizzles...
-  Attack answer;     ///< ...and then this loses it.
-};
-
-struct Scene {
-  std::string_view name;
-  Setting setting;
-  Shot script;
-};
 
 // clang-format off
 std::vector<Fight> Fights() {
+  using namespace attack;
   const Setting old_training_ground{kTrainingGround, "past"};
   const Match pelham    {{kMeadow},           kVillage,      {cast::kTavor},   {cast::kPelham}};
   const Match trevik    {{kForest},           kVillage,      {cast::kBelvin},  {cast::kTrevik}};
@@ -66,23 +35,23 @@ std::vector<Fight> Fights() {
       {"tavor_win2_wynn",     "tavor_lose2_wynn",     pelham,     Clash,      kDemonsWind,          kStaffWheel},
       {"tavor_win3_wynn",     "tavor_lose3_wynn",     pelham,     Parry,      kComboTavor,          kStaffVault},
       {"belvin_win1_trevik",  "belvin_lose1_trevik",  trevik,     Duck,       kFireStance,          kLoosedFalcon},
-      {"belvin_win2_trevik",  "belvin_lose2_trevik",  trevik,     Clash,      kFireBall,            kFeatherDarts},
+      {"belvin_win2_trevik",  "belvin_lose2_trevik",  trevik,     Clash,      kCrimsonFireBall,     kFeatherDarts},
       {"belvin_win3_trevik",  "belvin_lose3_trevik",  trevik,     Parry,      kFalconFall,          kFalconFlock},
-      {"mirela_win_yelsa",    "mirela_lose_yelsa",    yelsa,      Parry,      kGreatMirela,         kPetalGale},
+      {"mirela_win_yelsa",    "mirela_lose_yelsa",    yelsa,      Parry,      kGreatMirela,         kFanFlurry},
       {"team7_win_dorvan",    "team7_lose_dorvan",    pupils,     Parry,      kTeamwork,            kFangedHunters},
-      {"dorvan_win_feldor",   "dorvan_lose_feldor",   old_pupils, Duck,       kFireBall,            kEmbrith},
+      {"dorvan_win_feldor",   "dorvan_lose_feldor",   old_pupils, Duck,       kFireBallTogether,    kEmbrith},
       {"dorvan_win1_brumm",   "dorvan_lose1_brumm",   brumm,      Duck,       kFireBall,            kHaymaker},
       {"dorvan_win2_brumm",   "dorvan_lose2_brumm",   brumm,      Clash,      kFangedHunters,       kTossedWeight},
       {"dorvan_win3_brumm",   "dorvan_lose3_brumm",   brumm,      Parry,      kLightningBlade,      kGroundPound},
       {"dorvan_win4_brumm",   "dorvan_lose4_brumm",   brumm,      Vanish,     kThunderAndLightning, kBodySlam},
-      {"dorvan_win_grendo",   "dorvan_lose_grendo",   ambush,     Clash,      kLightningBlade,      kHookHail},
+      {"dorvan_win_grendo",   "dorvan_lose_grendo",   ambush,     Clash,      kLightningBlade,      kIceStars},
       {"feldor_win_hobrann",  "feldor_lose_hobrann",  hobrand,    Parry,      kEmbrithTogether,     kOldBear},
       {"feldor_win1_brondel", "feldor_lose1_brondel", brondel,    Duck,       kDivineSpeed,         kSprint},
-      {"feldor_win2_brondel", "feldor_lose2_brondel", brondel,    Vanish,     kEmbrith,             kMantleDarts},
+      {"feldor_win2_brondel", "feldor_lose2_brondel", brondel,    Vanish,     kEmbrith,             kKickedGravel},
       {"feldor_win3_brondel", "feldor_lose3_brondel", brondel,    Clash,      kZephralFlash,        kRunRings},
       {"feldor_win4_brondel", "feldor_lose4_brondel", brondel,    Parry,      kFlyingFulgar,        kDustDevil},
       {"nilo_win_selvek",     "nilo_lose_selvek",     selmarch,   Vanish,     kHeavenlyChain,       kFenWisps},
-      {"thulbor_win_ombric",  "thulbor_lose_ombric",  ombric,     Parry,      kBigShark,            kCloudRam},
+      {"thulbor_win_ombric",  "thulbor_lose_ombric",  ombric,     Parry,      kShockWaveInTheRocks, kCloudRam},
       {"thulbor_win1_grendo", "thulbor_lose1_grendo", grendo,     Duck,       kSharkProjectile,     kHookBlow},
       {"thulbor_win2_grendo", "thulbor_lose2_grendo", grendo,     Clash,      kPowerOfVorskele,     kIceTeeth},
       {"thulbor_win3_grendo", "thulbor_lose3_grendo", grendo,     Parry,      kShockWave,           kAvalanche},
@@ -92,7 +61,17 @@ std::vector<Fight> Fights() {
       {"voskar_win_vashtel",  "voskar_lose_vashtel",  vashtel,    Vanish,     kNocthyra,            kVials},
   };
 }
+// clang-format on
 
+namespace {
+
+struct Scene {
+  std::string_view name;
+  Setting setting;
+  Shot script;
+};
+
+// clang-format off
 constexpr auto kScenes = std::to_array<Scene>({
     {"tavor_win_orvel",  {kSquare},         DisguiseFoolsOrvel},
     {"tavor_lose_orvel", {kSquare},         DisguiseAngersOrvel},
@@ -114,12 +93,12 @@ void ShootFight(Take& take, const Fight& fight, Shot entrance, bool won) {
     fight.skirmish(take);
     MakeSigns(take, true);
     Strike(take.hero, fight.technique);
-    Triumph(take, fight.match.emblem);
+    Triumph(take, fight.match.emblem, fight.match.setting);
   } else {
     MakeSigns(take, false);
     Fizzle(take, fight.technique);
     Strike(take.rival, fight.answer);
-    Defeat(take, fight.match.emblem);
+    Defeat(take, fight.match.emblem, fight.match.setting);
   }
 }
 
