@@ -95,6 +95,8 @@ Match MatchOf(const GameState& state) {
   if (const std::optional<Place> place = PlaceOpenedBy(row->scene)) {
     match.backdrop = BackdropOf(*place, state.period);
   }
+  // A cut-scene has no sides to show.
+  if (row->is_cut_scene()) return match;
   const std::string_view video = row->win_video.empty() ? row->lose_video : row->win_video;
   if (std::optional<Lineup> lineup = LineupOf(video)) {
     match.lineup = std::move(*lineup);
