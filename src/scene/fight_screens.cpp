@@ -54,7 +54,7 @@ struct Arena {
 };
 
 constexpr float kPlaceBrightness = 0.5F;
-constexpr Vec2 kFigureOnCard = style::kFigureSize * (5.F / 16);
+constexpr Vec2 kFigureOnCard = style::kFigureSize * 0.3F;
 constexpr float kCardBorder = 6;
 constexpr Vec2 kCardSize = kFigureOnCard + Vec2{2 * kCardBorder, 2 * kCardBorder};
 constexpr float kCardMargin = 6;

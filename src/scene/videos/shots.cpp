@@ -64,16 +64,16 @@ void Land(Side& side, const Attack& attack, Fall fall) {
 }  // namespace
 
 void MakeSigns(Take& take) {
-  constexpr float kBeats = 3;
+  constexpr std::size_t kBeatsWithoutSigns = 3;
   constexpr float kInterval = 0.14F;
   constexpr float kSpacing = 150;
   Actor& lead = take.hero.lead();
   const std::vector<SignMade>& signs = take.signs_made;
   const bool all_right = std::ranges::all_of(signs, &SignMade::right);
-  const float middle = static_cast<float>(signs.size() - 1) / 2;
+  const float middle = (static_cast<float>(signs.size()) - 1) / 2;
 
   // Without signs to show, the hands still go through the motions, for the same time.
-  const std::size_t beats = signs.empty() ? static_cast<std::size_t>(kBeats) : signs.size();
+  const std::size_t beats = signs.empty() ? kBeatsWithoutSigns : signs.size();
   for (std::size_t i = 0; i < beats; ++i) {
     const auto place = static_cast<float>(i);
     if (i < signs.size()) {
