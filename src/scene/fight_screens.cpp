@@ -101,7 +101,7 @@ Match MatchOf(const GameState& state) {
   if (std::optional<Lineup> lineup = LineupOf(video)) {
     match.lineup = std::move(*lineup);
   } else {
-    // The practice fights and the jokes have a side of one, and maybe no opponent.
+    // The practice fights and the prank on orvel show no lineup: each side is the one named.
     match.lineup.heroes.push_back(fmt::format("cast/{}.fighting", row->player));
     if (row->enemy != "none") {
       match.lineup.rivals.push_back(fmt::format("cast/{}.fighting", row->enemy));
