@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/display_list.h"
+#include "platform/placement.h"
 #include "support/player.h"
 #include "support/state_text.h"
 
@@ -251,6 +253,189 @@ TEST(Fight, DrawsEveryOneOfTheTwelveSignsIntoEverySlot) {
     }
   }
   EXPECT_THAT(pictures, Each(testing::SizeIs(12)));
+}
+
+/// A node's box on the screen, from its left top corner to its right bottom one.
+struct Box {
+  Vec2 from;
+  Vec2 to;
+
+  static Box Of(const PlacedNode& placed) {
+    const Vec2 half = placed.node->size * placed.placement.scale * 0.5F;
+    const Vec2 extent{std::abs(half.x), std::abs(half.y)};
+    return {placed.placement.centre - extent, placed.placement.centre + extent};
+  }
+  Box Grown(float margin) const { return {from - Vec2{margin, margin}, to + Vec2{margin, margin}}; }
+  bool Overlaps(const Box& other) const {
+    return from.x < other.to.x && other.from.x < to.x && from.y < other.to.y && other.from.y < to.y;
+  }
+  bool Holds(const Box& other) const {
+    return from.x <= other.from.x && from.y <= other.from.y && to.x >= other.to.x &&
+           to.y >= other.to.y;
+  }
+};
+
+std::string_view FileOf(const PlacedNode& placed) {
+  const auto* image = dynamic_cast<const Image*>(placed.node);
+  return image == nullptr ? "" : std::string_view(image->picture.file);
+}
+
+/// "grendo" for "cast/grendo.fighting".
+std::string LookOf(std::string_view file) {
+  file.remove_prefix(std::string_view("cast/").size());
+  return std::string(file.substr(0, file.find('.')));
+}
+
+TEST(Fight, ShowsBothSidesAtTheEdgesOfThePlaceOfItsSceneClearOfTheSigns) {
+  struct Case {
+    std::string given;
+    std::string_view place;
+    std::vector<std::string> heroes;  ///< Leads first.
+    std::vector<std::string> rivals;
+  };
+  const std::vector<Case> cases{
+      {"player=tavor enemy=none combo=3", "places/square", {"tavor"}, {}},
+      {"player=tavor enemy=orvel combo=3", "places/square", {"tavor"}, {"orvel"}},
+      {"player=tavor enemy=pelham bingo_pelham=2 combo=5", "places/meadow", {"tavor"}, {"pelham"}},
+      {"player=team7 enemy=dorvan combo=5",
+       "places/training_ground.present",
+       {"tavor", "belvin", "mirela"},
+       {"dorvan"}},
+      {"player=dorvan enemy=feldor period=past combo=5",
+       "places/training_ground.past",
+       {"dorvan_boy", "garrow_boy", "pella"},
+       {"feldor"}},
+      {"player=feldor enemy=brondel bingo_brondel=1 period=past combo=3",
+       "places/forest.past",
+       {"feldor"},
+       {"brondel"}},
+      {"player=garrow enemy=selvek combo=3", "places/mist_village", {"nilo"}, {"selvek"}},
+      {"player=thulbor enemy=grendo bingo_grendo=3 combo=5",
+       "places/snow_plain",
+       {"thulbor"},
+       {"grendo", "sarvell"}},
+      {"player=voskar enemy=selvek combo=3", "places/fen_causeway", {"voskar"}, {"selvek"}},
+      {"player=voskar enemy=vashtel combo=5", "places/hideout_entrance", {"voskar"}, {"vashtel"}},
+  };
+  Player player;
+  for (const Case& fight : cases) {
+    SCOPED_TRACE(fight.given);
+    StartFight(player, fight.given);
+    player.Wait(0.3);
+    std::vector<PlacedNode> view = player.stage().View();
+    std::erase_if(view, [](const PlacedNode& placed) { return placed.placement.opacity <= 0; });
+
+    std::vector<std::string> places;
+    std::vector<std::pair<float, std::string>> left;
+    std::vector<std::pair<float, std::string>> right;
+    for (const PlacedNode& placed : view) {
+      const std::string_view file = FileOf(placed);
+      if (file.starts_with("places/") || file.starts_with("screens/")) places.emplace_back(file);
+      if (!file.starts_with("cast/")) continue;
+      const Box box = Box::Of(placed);
+      // Leads stand lowest, nearest the hand.
+      if (box.to.x < kScreenSize.x / 4) left.emplace_back(-box.to.y, LookOf(file));
+      if (box.from.x > kScreenSize.x * 3 / 4) right.emplace_back(-box.to.y, LookOf(file));
+
+      // Only its own card may lie under a figure, and the card's frame is clear of all else.
+      const Box card = box.Grown(6);
+      for (const PlacedNode& other : view) {
+        const Box other_box = Box::Of(other);
+        if (other.node == placed.node || other_box.Holds(box)) continue;
+        EXPECT_FALSE(card.Overlaps(other_box))
+            << LookOf(file) << " covers " << other.node->name << " " << FileOf(other);
+      }
+    }
+    EXPECT_THAT(places, ElementsAre(fight.place));
+    const auto looks = [](std::vector<std::pair<float, std::string>> side) {
+      std::ranges::sort(side);
+      std::vector<std::string> names;
+      for (auto& [height, look] : side) names.push_back(std::move(look));
+      return names;
+    };
+    EXPECT_EQ(looks(left), fight.heroes);
+    EXPECT_EQ(looks(right), fight.rivals);
+  }
+}
+
+/// The signs that the video shows in a row at once, from left to right, at the fullest; and
+/// those that drop out of it.
+struct SignsInVideo {
+  std::vector<std::string> row;
+  std::set<std::string> dropped;
+};
+
+SignsInVideo WatchSigns(Player& player) {
+  SignsInVideo seen;
+  for (int frame = 0; frame < 200; ++frame) {
+    std::vector<std::pair<float, std::string>> row;
+    for (const PlacedNode& placed : player.stage().View()) {
+      const std::string_view file = FileOf(placed);
+      if (!file.starts_with("fight/sign_") || placed.placement.opacity <= 0) continue;
+      // What flies into the hands goes down too, but only what drops out tumbles.
+      if (std::abs(placed.placement.rotation) > 90) seen.dropped.emplace(file);
+      row.emplace_back(placed.placement.centre.x, file);
+    }
+    std::ranges::sort(row);
+    if (row.size() > seen.row.size()) {
+      seen.row.clear();
+      for (const auto& [x, file] : row) seen.row.push_back(file);
+    }
+    player.Wait(Session::kFrameSeconds);
+  }
+  return seen;
+}
+
+std::string SignFile(int sign) { return fmt::format("fight/sign_{}", sign % 12); }
+
+TEST(Fight, ItsVideoShowsTheSignsMadeInItAndDropsTheWrongOnes) {
+  struct Case {
+    std::string given;
+    /// Which slot of the combination each tap makes; one more than its sign if it is to be wrong.
+    std::vector<std::pair<std::size_t, int>> taps;
+  };
+  const std::vector<Case> cases{
+      {"player=tavor enemy=pelham bingo_pelham=0 combo=3", {{1, 0}, {2, 0}, {3, 0}}},
+      {"player=tavor enemy=pelham bingo_pelham=0 combo=3", {{1, 0}, {1, 1}, {3, 1}}},
+      {"player=dorvan enemy=brumm bingo_brumm=3 combo=5", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+      {"player=dorvan enemy=brumm bingo_brumm=3 combo=5", {{0, 0}, {1, 0}, {2, 1}, {3, 0}, {4, 0}}},
+      {"player=tavor enemy=orvel combo=3", {{3, 1}, {2, 0}, {1, 0}}},
+      {"player=belvin enemy=none combo=3", {{1, 0}, {2, 0}, {3, 0}}},
+  };
+  Player player;
+  for (const auto& [given, taps] : cases) {
+    SCOPED_TRACE(given);
+    StartFight(player, given + " story=none");
+    const std::array<int, 5> combination = player.state().combination;
+    std::vector<std::string> made;
+    std::set<std::string> wrong;
+    for (std::size_t tap = 0; tap < taps.size(); ++tap) {
+      const auto [slot, error] = taps[tap];
+      const int sign = (combination.at(slot) + error) % 12;
+      made.push_back(SignFile(sign));
+      const auto judged_by = static_cast<std::size_t>(taps.size() == 3 ? tap + 1 : tap);
+      if (sign != combination.at(judged_by)) wrong.insert(SignFile(sign));
+      player.TapWhenEnabled(SignButton(sign));
+    }
+    ASSERT_EQ(player.ScreenName(), "Result");
+    const SignsInVideo seen = WatchSigns(player);
+    EXPECT_EQ(seen.row, made);
+    // A sign that is both right and wrong in the same fight may drop or not.
+    std::set<std::string> dropped_right;
+    std::ranges::set_difference(seen.dropped, wrong,
+                                std::inserter(dropped_right, dropped_right.end()));
+    EXPECT_THAT(dropped_right, IsEmpty());
+    for (const std::string& sign : wrong) EXPECT_TRUE(seen.dropped.contains(sign)) << sign;
+    player.game().CloseVideo();
+  }
+}
+
+TEST(Fight, AVideoThatNoSignsLedToShowsNone) {
+  Player player;
+  StartFight(player, "player=tavor enemy=pelham bingo_pelham=0 combo=3 story=none");
+  player.game().Result();
+  ASSERT_EQ(player.stage().videos.current(), "tavor_lose1_wynn");
+  EXPECT_THAT(WatchSigns(player).row, IsEmpty());
 }
 
 TEST(Fight, ThatHasNoRowIsNeverJudged) {

@@ -126,18 +126,6 @@ TEST(Videos, AllDiffer) {
   }
 }
 
-/// The place whose dialogue screen the routine opens.
-std::optional<Place> PlaceOf(Routine routine) {
-  for (const auto& [area, count] :
-       {std::pair{Area::kVelmora, 8}, {Area::kGate, 5}, {Area::kMorvane, 9}, {Area::kEvent, 3}}) {
-    for (std::size_t number = 0; number < static_cast<std::size_t>(count); ++number) {
-      const Place place{area, number};
-      if (FindRoutine(DialogueScreen(place).routine) == routine) return place;
-    }
-  }
-  return std::nullopt;
-}
-
 /// Who stands for a side in the pictures, if it goes by another name there.
 std::vector<std::string> LooksOf(std::string_view side) {
   if (side == "team7") return {"tavor", "belvin", "mirela"};
@@ -155,7 +143,7 @@ TEST(Videos, ShowBothSidesOfTheirFightWhereItIsFought) {
 
   for (const FightRow& row : FightTable()) {
     if (row.is_cut_scene()) continue;
-    const std::optional<Place> place = PlaceOf(row.scene);
+    const std::optional<Place> place = PlaceOpenedBy(row.scene);
     ASSERT_TRUE(place.has_value()) << row.enemy;
     for (const bool won : {true, false}) {
       const std::string video(row.video(won));

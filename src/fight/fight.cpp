@@ -12,6 +12,13 @@ bool IsFightSize(int signs) { return signs == 3 || signs == 5; }
 
 }  // namespace
 
+std::optional<std::size_t> SlotOfTap(int signs, int tap) {
+  if (!IsFightSize(signs) || tap < 1 || tap > signs) return std::nullopt;
+  // A fight of three signs uses the middle three of the five.
+  const int first_slot = signs == 3 ? 1 : 0;
+  return static_cast<std::size_t>(first_slot + tap - 1);
+}
+
 void Game::Print() {
   for (int& sign : state_.combination) sign = services_.random.Range(0, kSignCount);
   for (std::size_t slot = 0; slot < state_.combination.size(); ++slot) Print_combo(slot);
@@ -38,12 +45,9 @@ void Game::Hand(int sign) {
 }
 
 void Game::Check() {
-  if (!IsFightSize(state_.combo) || state_.click > state_.combo) return;
-
-  // A fight of three signs uses the middle three of the five.
-  const int first_slot = state_.combo == 3 ? 1 : 0;
-  const auto slot = static_cast<std::size_t>(first_slot + state_.click - 1);
-  if (state_.hand == state_.combination.at(slot)) ++state_.right;
+  const std::optional<std::size_t> slot = SlotOfTap(state_.combo, state_.click);
+  if (!slot) return;
+  if (state_.hand == state_.combination.at(*slot)) ++state_.right;
 
   if (state_.click == state_.combo) {
     Result();

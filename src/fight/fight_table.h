@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -30,6 +32,10 @@ struct FightRow {
 };
 
 std::span<const FightRow> FightTable();
+
+/// The slot of the combination that tap number `tap` (from 1) of a fight of `signs` signs is judged
+/// by; none past the fight's last tap, or for a fight of any other size.
+std::optional<std::size_t> SlotOfTap(int signs, int tap);
 
 /// The fight of the current character against `enemy`; null if there is none.
 const FightRow* FindFight(const Save& state, std::string_view enemy);

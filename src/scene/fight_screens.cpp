@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "fight/fight_table.h"
 #include "fight/scripts.h"
+#include "scene/backdrops.h"
+#include "scene/routines.h"
 #include "scene/screens.h"
 #include "scene/videos/videos.h"
 
@@ -14,6 +18,9 @@ constexpr std::size_t kSlots = 5;
 constexpr float kSlotSpacing = 160;
 constexpr Vec2 kScrollCentre{640, 150};
 constexpr Vec2 kSignSize{140, 140};
+constexpr float kSignSpacing = 156;
+constexpr float kSignRowSpacing = 176;
+constexpr Vec2 kFirstSignCentre{kScreenCentre.x - 2.5F * kSignSpacing, 430};
 constexpr float kHideSeconds = 0.1F;
 constexpr float kStripFrameSeconds = 1.F / 50;
 
@@ -32,6 +39,88 @@ struct FightSize {
 
 constexpr std::array<FightSize, 2> kFightSizes{
     {{3, 620, {4, 2.5F, 1.5F}}, {5, 940, {6.5F, 4, 2.5F}}}};
+
+/// Who is fought, and where: the place of the scene that called the fight, darkened behind the
+/// scroll and the signs, and the two sides on cards down the edges that the signs leave free.
+struct Arena {
+  static constexpr std::size_t kMostOnASide = 3;
+
+  Image* place;
+  /// The player's side, then the opponent's; each lead at the bottom, nearest the hand.
+  std::array<std::array<Node*, kMostOnASide>, 2> cards;
+  std::array<std::array<Image*, kMostOnASide>, 2> figures;
+
+  void Show(const GameState& state) const;
+};
+
+constexpr float kPlaceBrightness = 0.5F;
+constexpr Vec2 kFigureOnCard = style::kFigureSize * 0.3F;
+constexpr float kCardBorder = 6;
+constexpr Vec2 kCardSize = kFigureOnCard + Vec2{2 * kCardBorder, 2 * kCardBorder};
+constexpr float kCardMargin = 6;
+constexpr float kCardGap = 10;
+constexpr std::array<Color, 2> kCardColours{Rgb(0x5d3550), Rgb(0x34304a)};
+
+Arena AddArena(Node& screen, Image& backdrop) {
+  Arena arena{&backdrop, {}, {}};
+  backdrop.pose.brightness = kPlaceBrightness;
+  for (std::size_t side = 0; side < 2; ++side) {
+    const float x = kCardMargin + kCardSize.x / 2;
+    for (std::size_t member = 0; member < Arena::kMostOnASide; ++member) {
+      const float y = kScreenSize.y - kCardMargin - kCardSize.y / 2 -
+                      static_cast<float>(member) * (kCardSize.y + kCardGap);
+      const Vec2 centre{side == 0 ? x : kScreenSize.x - x, y};
+      Node& card = AddShape(screen, centre, kCardSize,
+                            {kCardColours.at(side), style::kInk, kCardBorder, 10});
+      Image& figure = card.Add<Image>({}, kFigureOnCard);
+      // The cast face right; the opponent's side faces back across the screen.
+      if (side == 1) figure.pose.scale_x = -1;
+      arena.cards.at(side).at(member) = &card;
+      arena.figures.at(side).at(member) = &figure;
+    }
+  }
+  return arena;
+}
+
+/// The figures of those who fight, and the place of the scene they will return to.
+struct Match {
+  std::string backdrop = "screens/fight";
+  Lineup lineup;
+};
+
+Match MatchOf(const GameState& state) {
+  Match match;
+  const FightRow* row = FindFight(state, state.enemy);
+  if (row == nullptr) return match;
+  if (const std::optional<Place> place = PlaceOpenedBy(row->scene)) {
+    match.backdrop = BackdropOf(*place, state.period);
+  }
+  // A cut-scene has no sides to show.
+  if (row->is_cut_scene()) return match;
+  const std::string_view video = row->win_video.empty() ? row->lose_video : row->win_video;
+  if (std::optional<Lineup> lineup = LineupOf(video)) {
+    match.lineup = std::move(*lineup);
+  } else {
+    // The practice fights and the prank on orvel show no lineup: each side is the one named.
+    match.lineup.heroes.push_back(fmt::format("cast/{}.fighting", row->player));
+    if (row->enemy != "none") {
+      match.lineup.rivals.push_back(fmt::format("cast/{}.fighting", row->enemy));
+    }
+  }
+  return match;
+}
+
+void Arena::Show(const GameState& state) const {
+  const Match match = MatchOf(state);
+  place->picture.file = match.backdrop;
+  for (std::size_t side = 0; side < 2; ++side) {
+    const std::vector<std::string>& team = side == 0 ? match.lineup.heroes : match.lineup.rivals;
+    for (std::size_t member = 0; member < kMostOnASide; ++member) {
+      cards.at(side).at(member)->shown = member < team.size();
+      figures.at(side).at(member)->picture.file = member < team.size() ? team[member] : "";
+    }
+  }
+}
 
 /// The parts of the screen that its clips change.
 struct Scroll {
@@ -59,16 +148,23 @@ Scroll AddScroll(const SceneContext& context, Node& screen) {
   return scroll;
 }
 
-script::Hand AddSignButtons(const SceneContext& context, Node& screen) {
+script::Hand AddSignButtons(const SceneContext& context, Node& screen,
+                            const std::shared_ptr<std::vector<SignMade>>& made) {
   constexpr int kColumns = kSignCount / 2;
   script::Hand hands;
   for (int sign = 0; sign < kSignCount; ++sign) {
     const int row = sign / kColumns;
-    const Vec2 centre{210 + 172 * static_cast<float>(sign % kColumns),
-                      430 + 176 * static_cast<float>(row)};
-    const Action tap{fmt::format("Hand{}", sign),
-                     [&game = context.game, sign] { game.Hand(sign); }};
-    Button& button = AddPictureButton(screen, tap, centre, {152, 152});
+    const Vec2 centre = kFirstSignCentre + Vec2{kSignSpacing * static_cast<float>(sign % kColumns),
+                                                kSignRowSpacing * static_cast<float>(row)};
+    const Action tap{fmt::format("Hand{}", sign), [&game = context.game, made, sign] {
+                       // Noted before the tap is judged, since the last one starts the video.
+                       const GameState& state = game.state();
+                       if (const auto slot = SlotOfTap(state.combo, state.click + 1)) {
+                         made->push_back({sign, state.combination.at(*slot) == sign});
+                       }
+                       game.Hand(sign);
+                     }};
+    Button& button = AddPictureButton(screen, tap, centre, kSignSize);
     button.image->picture =
         context.stage.picture(EntryName("sprite_combo", static_cast<std::size_t>(sign)));
     hands.hand.push_back(&button);
@@ -77,13 +173,16 @@ script::Hand AddSignButtons(const SceneContext& context, Node& screen) {
 }
 
 /// Shows the combination with the buttons locked, then hides it and unlocks them.
-Clip ShowClip(const Scroll& scroll, const script::Hand& hands, const FightSize& size,
-              std::size_t level) {
+Clip ShowClip(const Arena& arena, const Scroll& scroll, const script::Hand& hands,
+              const FightSize& size, std::size_t level, const GameState& state,
+              const std::shared_ptr<std::vector<SignMade>>& made) {
   const float readable = size.seconds_readable.at(level);
   const std::vector<Key> until_hidden{{readable, 1}, {readable + kHideSeconds, 0}};
 
   Clip clip(fmt::format("Print{}{}", size.signs, kLevelKeys.at(level)));
-  clip.At(0, [scroll, hands, size] {
+  clip.At(0, [arena, scroll, hands, size, &state, made] {
+    arena.Show(state);
+    made->clear();
     hands.Hand_false();
     scroll.paper->size = {size.scroll_width, 220};
     for (Node* seal : scroll.seals) seal->shown = false;
@@ -122,36 +221,44 @@ Clip TapClip(const Scroll& scroll, const GameState& state) {
   return clip;
 }
 
-void BuildSignInput(const SceneContext& context) {
+void BuildSignInput(const SceneContext& context,
+                    const std::shared_ptr<std::vector<SignMade>>& made) {
   const ScreenBuilder screen(context, FightScreen(), "screens/fight");
+  const Arena arena = AddArena(screen.root, screen.backdrop);
   const Scroll scroll = AddScroll(context, screen.root);
-  const script::Hand hands = AddSignButtons(context, screen.root);
+  const script::Hand hands = AddSignButtons(context, screen.root, made);
+  const GameState& state = context.game.state();
   for (const FightSize& size : kFightSizes) {
     for (std::size_t level = 0; level < kLevelKeys.size(); ++level) {
-      screen.clips.Add(ShowClip(scroll, hands, size, level));
+      screen.clips.Add(ShowClip(arena, scroll, hands, size, level, state, made));
     }
   }
-  screen.clips.Add(TapClip(scroll, context.game.state()));
+  screen.clips.Add(TapClip(scroll, state));
 }
 
-void BuildVideoScreen(const SceneContext& context) {
+void BuildVideoScreen(const SceneContext& context,
+                      const std::shared_ptr<std::vector<SignMade>>& made) {
   Node& screen = context.stage.AddScreen(kVideoScreenPosition);
   Node& canvas = screen.Add();
   Button& close = AddButton(screen, context.Calls("CloseVideo"), kScreenCentre, kScreenSize);
 
-  const auto on_start = [&close](Clip& video) {
+  const auto on_start = [&close, made](Clip& video) {
+    // The video has its signs now; any that follows without a fight shows none.
+    made->clear();
     video.At(0, [&close] { close.enabled = false; });
     video.At(kVideoDeafSeconds, [&close] { close.enabled = true; });
   };
   context.stage.videos.ShowOn({&canvas, on_start, close.on_tap});
-  AddVideos(context.stage.videos);
+  AddVideos(context.stage.videos, [made] { return *made; });
 }
 
 }  // namespace
 
 void BuildFightScreens(const SceneContext& context) {
-  BuildSignInput(context);
-  BuildVideoScreen(context);
+  // What the sign buttons take down, for the video that the last of them starts.
+  const auto made = std::make_shared<std::vector<SignMade>>();
+  BuildSignInput(context, made);
+  BuildVideoScreen(context, made);
 }
 
 }  // namespace velmora

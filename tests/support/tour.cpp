@@ -77,7 +77,7 @@ std::vector<Sight> Tour() {
     add(DialogueScreen(place), in_dialogue.empty() ? at_hub : in_dialogue);
   }
   // Last, since these run on and move the camera when their time is up.
-  tour.push_back({"Fight", "combo=5", &Game::Print});
+  tour.push_back({"Fight", "player=team7 enemy=dorvan combo=5", &Game::Print});
   tour.push_back({"Action2", "player=mirela", &Game::Action2});
   tour.push_back({"Result", "player=team7 enemy=dorvan", &Game::Result});
   return tour;

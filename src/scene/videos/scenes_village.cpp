@@ -16,7 +16,7 @@ void PutOnDisguise(Take& take, const Character& disguise, bool right) {
   take.rival.Field(std::array{cast::kOrvel});
   Actor& jessivar = take.hero.lead();
   SlideIn(take);
-  MakeSigns(take, right);
+  MakeSigns(take);
 
   const Vec2 middle = jessivar.face() + Vec2{80, 60};
   take.Light(0.6F, 0.5F);
@@ -92,7 +92,7 @@ void FirePractice(Take& take) {
   take.Wait(0.3F);
   side.Frame({}, 1, 0.6F);
   take.Wait(0.6F);
-  MakeSigns(take, true);
+  MakeSigns(take);
   CutIn(side, kFireball, kFire);
 
   const Vec2 hand = side.lead().hand() + Vec2{70, 0};

@@ -2,7 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "fight/fight_table.h"
+#include <algorithm>
+
 #include "scene/style.h"
 #include "scene/videos/effects.h"
 
@@ -62,30 +63,39 @@ void Land(Side& side, const Attack& attack, Fall fall) {
 
 }  // namespace
 
-void MakeSigns(Take& take, bool right) {
-  constexpr float kSigns = 3;
+void MakeSigns(Take& take) {
+  constexpr std::size_t kBeatsWithoutSigns = 3;
   constexpr float kInterval = 0.14F;
+  constexpr float kSpacing = 150;
   Actor& lead = take.hero.lead();
-  // Any signs will do, so long as not everybody makes the same.
-  const float first = lead.character().eye_line + 100 * take.now();
+  const std::vector<SignMade>& signs = take.signs_made;
+  const bool all_right = std::ranges::all_of(signs, &SignMade::right);
+  const float middle = (static_cast<float>(signs.size()) - 1) / 2;
 
-  for (float i = 0; i < kSigns; ++i) {
-    const std::string file =
-        fmt::format("fight/sign_{}", static_cast<int>(first + 5 * i) % kSignCount);
-    Motion sign = take.hero.Spawn({file, {140, 140}}, {{-150 + 150 * i, 130}});
-    sign.Scale(0)
-        .Over(kInterval, Ease::kOvershoot)
-        .Scale(1)
-        .Wait((kSigns - i - 1) * kInterval + 0.08F);
-    if (right) {
-      sign.Over(0.14F, Ease::kIn).Move(lead.hand()).Scale(0.2F).Vanish(0);
-    } else if (i + 1 < kSigns) {
-      sign.Over(0.3F).Shade(0.5F).Vanish(0.2F);
-    } else {
-      sign.Over(0.2F, Ease::kOvershoot).Turn(35).Shade(0.5F);
-      sign.Over(0.4F, Ease::kIn).Y(820).Turn(160).Vanish(0);
+  // Without signs to show, the hands still go through the motions, for the same time.
+  const std::size_t beats = signs.empty() ? kBeatsWithoutSigns : signs.size();
+  for (std::size_t i = 0; i < beats; ++i) {
+    const auto place = static_cast<float>(i);
+    if (i < signs.size()) {
+      const auto& [picture, right] = signs[i];
+      const Vec2 at{kSpacing * (place - middle), 130};
+      Motion sign = take.hero.Spawn({fmt::format("fight/sign_{}", picture), {140, 140}}, {at});
+      sign.Scale(0)
+          .Over(kInterval, Ease::kOvershoot)
+          .Scale(1)
+          .Wait(static_cast<float>(signs.size() - i - 1) * kInterval + 0.08F);
+      if (all_right) {
+        sign.Over(0.14F, Ease::kIn).Move(lead.hand()).Scale(0.2F).Vanish(0);
+      } else if (right) {
+        sign.Over(0.3F).Shade(0.5F).Vanish(0.2F);
+      } else {
+        // A wrong sign breaks the row: it tips over and drops out of it.
+        sign.Over(0.2F, Ease::kOvershoot).Turn(35).Shade(0.5F);
+        sign.Over(0.4F, Ease::kIn).Y(820).Turn(160).Vanish(0);
+      }
     }
-    lead.Move({.lean = 3 * Alternating(i), .stretch = 1 - 0.04F * Alternating(i)}, kInterval);
+    lead.Move({.lean = 3 * Alternating(place), .stretch = 1 - 0.04F * Alternating(place)},
+              kInterval);
     take.Wait(kInterval);
   }
   take.Wait(0.22F);

@@ -23,8 +23,9 @@ void Parry(Take& take);
 void Clash(Take& take);
 void DodgeHeron(Take& take);
 
-/// Hand signs light up over the hero. Unless they are `right`, the last one drops out of the row.
-void MakeSigns(Take& take, bool right);
+/// The signs that the hero has just made light up over him in a row. If all are right they fly
+/// into his hands; if not, each wrong one drops out of the row.
+void MakeSigns(Take& take);
 /// The hero's attack comes out tiny, and goes up in smoke.
 void Fizzle(Take& take, const Attack& attack);
 /// The lead's face fills the screen, beside what he attacks with.

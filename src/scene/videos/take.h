@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scene/videos/actor.h"
+#include "scene/videos/videos.h"
 
 namespace velmora::video {
 
@@ -82,6 +83,8 @@ class Take {
 
   Side hero{*this, 1};
   Side rival{*this, -1};
+  /// What the hero's hands have just made, if the video follows a fight.
+  std::vector<SignMade> signs_made;
 
  private:
   friend class Side;

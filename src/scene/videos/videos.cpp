@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "scene/backdrops.h"
 #include "scene/videos/attacks.h"
 #include "scene/videos/fights.h"
@@ -91,11 +93,11 @@ void ShootFight(Take& take, const Fight& fight, Shot entrance, bool won) {
   entrance(take);
   if (won) {
     fight.skirmish(take);
-    MakeSigns(take, true);
+    MakeSigns(take);
     Strike(take.hero, fight.technique);
     Triumph(take, fight.match.emblem, fight.match.setting);
   } else {
-    MakeSigns(take, false);
+    MakeSigns(take);
     Fizzle(take, fight.technique);
     Strike(take.rival, fight.answer);
     Defeat(take, fight.match.emblem, fight.match.setting);
@@ -103,12 +105,22 @@ void ShootFight(Take& take, const Fight& fight, Shot entrance, bool won) {
 }
 
 void Add(VideoPlayer& player, std::string_view name, Setting setting,
-         std::function<void(Take&)> script) {
-  player.Add(std::string(name), [setting, script = std::move(script)](Node& canvas) {
+         std::function<void(Take&)> script, const SignsMade& signs_made) {
+  player.Add(std::string(name), [setting, script = std::move(script), signs_made](Node& canvas) {
     Take take(canvas, BackdropOf(setting.place, setting.period));
+    // Asked only now, as the video starts, for the fight that has just been fought.
+    if (signs_made) take.signs_made = signs_made();
     script(take);
     return take.Finish();
   });
+}
+
+std::vector<std::string> PicturesOf(std::span<const Character> team) {
+  std::vector<std::string> pictures;
+  for (const Character& each : team) {
+    pictures.push_back(fmt::format("cast/{}.{}", each.look, each.faces.fierce));
+  }
+  return pictures;
 }
 
 }  // namespace
@@ -116,16 +128,29 @@ void Add(VideoPlayer& player, std::string_view name, Setting setting,
 
 namespace velmora {
 
-void AddVideos(VideoPlayer& player) {
+void AddVideos(VideoPlayer& player, SignsMade signs_made) {
   using namespace video;
   for (std::size_t row = 0; const Fight& fight : Fights()) {
     const Shot entrance = kEntrances[row++ % kEntrances.size()];
     for (const bool won : {true, false}) {
-      Add(player, won ? fight.won : fight.lost, fight.match.setting,
-          [=](Take& take) { ShootFight(take, fight, entrance, won); });
+      Add(
+          player, won ? fight.won : fight.lost, fight.match.setting,
+          [=](Take& take) { ShootFight(take, fight, entrance, won); }, signs_made);
     }
   }
-  for (const Scene& scene : kScenes) Add(player, scene.name, scene.setting, scene.script);
+  for (const Scene& scene : kScenes) {
+    Add(player, scene.name, scene.setting, scene.script, signs_made);
+  }
+}
+
+std::optional<Lineup> LineupOf(std::string_view video) {
+  using namespace video;
+  for (const Fight& fight : Fights()) {
+    if (fight.won == video || fight.lost == video) {
+      return Lineup{PicturesOf(fight.match.heroes), PicturesOf(fight.match.rivals)};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace velmora
