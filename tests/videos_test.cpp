@@ -37,6 +37,21 @@ bool OnScreen(Vec2 point) {
   return point.x > 0 && point.x < kScreenSize.x && point.y > 0 && point.y < kScreenSize.y;
 }
 
+/// The pictures on show at `time`.
+std::vector<Shown> FrameAt(const Node& canvas, const Clip& clip, float time) {
+  clip.Apply(time);
+  std::vector<PlacedNode> placed;
+  PlaceChildren(canvas, placed);
+  std::vector<Shown> frame;
+  for (const auto& [node, placement] : placed) {
+    if (placement.opacity <= 0) continue;
+    if (const auto* image = dynamic_cast<const Image*>(node)) {
+      frame.push_back({image->picture.file, image->size, placement});
+    }
+  }
+  return frame;
+}
+
 /// Calls `check` with the pictures of every frame of every video.
 template <typename Check>
 void ForEachFrame(float frames_a_second, Check check) {
@@ -46,16 +61,7 @@ void ForEachFrame(float frames_a_second, Check check) {
     Node canvas;
     const Clip clip = compose(canvas);
     for (float time = 0; time <= clip.length(); time += 1 / frames_a_second) {
-      clip.Apply(time);
-      std::vector<PlacedNode> placed;
-      PlaceChildren(canvas, placed);
-      std::vector<Shown> frame;
-      for (const auto& [node, placement] : placed) {
-        if (placement.opacity <= 0) continue;
-        if (const auto* image = dynamic_cast<const Image*>(node)) {
-          frame.push_back({image->picture.file, image->size, placement});
-        }
-      }
+      const std::vector<Shown> frame = FrameAt(canvas, clip, time);
       // One faulty frame of a video says enough.
       const std::string fault = check(name, frame);
       EXPECT_EQ(fault, "") << name << " at " << time << " s";
@@ -196,6 +202,36 @@ std::string FaultOf(const std::vector<Shown>& frame) {
     }
   }
   return screenfuls > 3.5F ? "too much to draw: " + std::to_string(screenfuls) + " screens" : "";
+}
+
+/// Through the outcome, everyone on the losing side looks beaten, with the head well inside
+/// the picture.
+TEST(Videos, EndWithTheLosersBeatenAndInView) {
+  constexpr float kOutcome = 1.2F;
+  constexpr float kMargin = 80;
+  VideoPlayer player;
+  AddVideos(player);
+  for (const auto& [name, compose] : player.catalogue()) {
+    const bool hero_lost = name.find("_lose") != std::string::npos;
+    if (!hero_lost && name.find("_win") == std::string::npos) continue;
+    Node canvas;
+    const Clip clip = compose(canvas);
+    for (float time = clip.length() - kOutcome; time < clip.length(); time += 0.1F) {
+      std::string fault;
+      for (const Shown& shown : FrameAt(canvas, clip, time)) {
+        if (!shown.file.starts_with("cast/")) continue;
+        // The hero's side is on the left.
+        const Vec2 head = shown.At({0, -0.25F});
+        if ((head.x < kScreenCentre.x) != hero_lost) continue;
+        if (!shown.file.ends_with(".beaten")) fault = std::string(shown.file) + " looks unhurt";
+        if (head.x < kMargin || head.x > kScreenSize.x - kMargin) {
+          fault = std::string(shown.file) + " is at the edge of the picture";
+        }
+      }
+      EXPECT_EQ(fault, "") << name << " at " << time << " s";
+      if (!fault.empty()) break;
+    }
+  }
 }
 
 TEST(Videos, ShowNoEdgeOfAPictureAndStayCheapToDraw) {
