@@ -204,11 +204,24 @@ std::string FaultOf(const std::vector<Shown>& frame) {
   return screenfuls > 3.5F ? "too much to draw: " + std::to_string(screenfuls) + " screens" : "";
 }
 
-/// Through the outcome, everyone on the losing side looks beaten, with the head well inside
-/// the picture.
+/// Whether everyone on the losing side looks beaten, with the head well inside the picture.
+std::string FaultOfLosers(const std::vector<Shown>& frame, bool hero_lost) {
+  constexpr float kMargin = 80;
+  for (const Shown& shown : frame) {
+    if (!shown.file.starts_with("cast/")) continue;
+    // The hero's side is on the left.
+    const Vec2 head = shown.At({0, -0.25F});
+    if ((head.x < kScreenCentre.x) != hero_lost) continue;
+    if (!shown.file.ends_with(".beaten")) return std::string(shown.file) + " looks unhurt";
+    if (head.x < kMargin || head.x > kScreenSize.x - kMargin) {
+      return std::string(shown.file) + " is at the edge of the picture";
+    }
+  }
+  return "";
+}
+
 TEST(Videos, EndWithTheLosersBeatenAndInView) {
   constexpr float kOutcome = 1.2F;
-  constexpr float kMargin = 80;
   VideoPlayer player;
   AddVideos(player);
   for (const auto& [name, compose] : player.catalogue()) {
@@ -217,17 +230,7 @@ TEST(Videos, EndWithTheLosersBeatenAndInView) {
     Node canvas;
     const Clip clip = compose(canvas);
     for (float time = clip.length() - kOutcome; time < clip.length(); time += 0.1F) {
-      std::string fault;
-      for (const Shown& shown : FrameAt(canvas, clip, time)) {
-        if (!shown.file.starts_with("cast/")) continue;
-        // The hero's side is on the left.
-        const Vec2 head = shown.At({0, -0.25F});
-        if ((head.x < kScreenCentre.x) != hero_lost) continue;
-        if (!shown.file.ends_with(".beaten")) fault = std::string(shown.file) + " looks unhurt";
-        if (head.x < kMargin || head.x > kScreenSize.x - kMargin) {
-          fault = std::string(shown.file) + " is at the edge of the picture";
-        }
-      }
+      const std::string fault = FaultOfLosers(FrameAt(canvas, clip, time), hero_lost);
       EXPECT_EQ(fault, "") << name << " at " << time << " s";
       if (!fault.empty()) break;
     }
