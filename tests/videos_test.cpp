@@ -41,6 +41,21 @@ bool OnScreen(Vec2 point) {
   return point.x > 0 && point.x < kScreenSize.x && point.y > 0 && point.y < kScreenSize.y;
 }
 
+/// The pictures on show at `time`.
+std::vector<Shown> FrameAt(const Node& canvas, const Clip& clip, float time) {
+  clip.Apply(time);
+  std::vector<PlacedNode> placed;
+  PlaceChildren(canvas, placed);
+  std::vector<Shown> frame;
+  for (const auto& [node, placement] : placed) {
+    if (placement.opacity <= 0) continue;
+    if (const auto* image = dynamic_cast<const Image*>(node)) {
+      frame.push_back({image->picture.file, image->size, placement, image->picture.tint});
+    }
+  }
+  return frame;
+}
+
 /// Calls `check` with the pictures of every frame of every video.
 template <typename Check>
 void ForEachFrame(float frames_a_second, Check check) {
@@ -50,16 +65,7 @@ void ForEachFrame(float frames_a_second, Check check) {
     Node canvas;
     const Clip clip = compose(canvas);
     for (float time = 0; time <= clip.length(); time += 1 / frames_a_second) {
-      clip.Apply(time);
-      std::vector<PlacedNode> placed;
-      PlaceChildren(canvas, placed);
-      std::vector<Shown> frame;
-      for (const auto& [node, placement] : placed) {
-        if (placement.opacity <= 0) continue;
-        if (const auto* image = dynamic_cast<const Image*>(node)) {
-          frame.push_back({image->picture.file, image->size, placement, image->picture.tint});
-        }
-      }
+      const std::vector<Shown> frame = FrameAt(canvas, clip, time);
       // One faulty frame of a video says enough.
       const std::string fault = check(name, frame);
       EXPECT_EQ(fault, "") << name << " at " << time << " s";
@@ -247,13 +253,9 @@ std::map<std::string, std::set<std::string>> LastFrameOfEachVideo() {
   AddVideos(player);
   for (const auto& [name, compose] : player.catalogue()) {
     Node canvas;
-    compose(canvas).Apply(std::numeric_limits<float>::max());
-    std::vector<PlacedNode> placed;
-    PlaceChildren(canvas, placed);
-    for (const auto& [node, placement] : placed) {
-      const auto* image = dynamic_cast<const Image*>(node);
-      if (image == nullptr || placement.opacity <= 0) continue;
-      last[name].insert(fmt::format("{} {}", image->picture.file, Hex(image->picture.tint)));
+    const Clip clip = compose(canvas);
+    for (const Shown& shown : FrameAt(canvas, clip, std::numeric_limits<float>::max())) {
+      last[name].insert(fmt::format("{} {}", shown.file, Hex(shown.tint)));
     }
   }
   return last;
@@ -284,6 +286,39 @@ TEST(Videos, EndOnTheMedalOrTheCloudInTheWeatherOfTheirPlace) {
     const auto [first, is_first] = first_to_end_on.emplace(ending, std::pair{name, *place});
     EXPECT_TRUE(is_first || first->second.second == *place)
         << "ends like " << first->second.first << ", which is fought elsewhere";
+  }
+}
+
+/// Whether everyone on the losing side looks beaten, with the head well inside the picture.
+std::string FaultOfLosers(const std::vector<Shown>& frame, bool hero_lost) {
+  constexpr float kMargin = 80;
+  for (const Shown& shown : frame) {
+    if (!shown.file.starts_with("cast/")) continue;
+    // The hero's side is on the left.
+    const Vec2 head = shown.At({0, -0.25F});
+    if ((head.x < kScreenCentre.x) != hero_lost) continue;
+    if (!shown.file.ends_with(".beaten")) return std::string(shown.file) + " looks unhurt";
+    if (head.x < kMargin || head.x > kScreenSize.x - kMargin) {
+      return std::string(shown.file) + " is at the edge of the picture";
+    }
+  }
+  return "";
+}
+
+TEST(Videos, EndWithTheLosersBeatenAndInView) {
+  constexpr float kOutcome = 1.2F;
+  VideoPlayer player;
+  AddVideos(player);
+  for (const auto& [name, compose] : player.catalogue()) {
+    const bool hero_lost = name.find("_lose") != std::string::npos;
+    if (!hero_lost && name.find("_win") == std::string::npos) continue;
+    Node canvas;
+    const Clip clip = compose(canvas);
+    for (float time = clip.length() - kOutcome; time < clip.length(); time += 0.1F) {
+      const std::string fault = FaultOfLosers(FrameAt(canvas, clip, time), hero_lost);
+      EXPECT_EQ(fault, "") << name << " at " << time << " s";
+      if (!fault.empty()) break;
+    }
   }
 }
 

@@ -19,8 +19,9 @@ const Spots kAlone{{250, Facing::kRight}};
 const Spots kPair{{250, Facing::kRight}, {1030, Facing::kLeft}};
 const Spots kTwoAgainstOne{{200, Facing::kRight}, {520, Facing::kRight}, {1060, Facing::kLeft}};
 const Spots kOneAgainstTwo{{220, Facing::kRight}, {750, Facing::kLeft}, {1070, Facing::kLeft}};
+// The one stands a little apart, so that the third's raised hand stays clear of what he holds.
 const Spots kThreeAgainstOne{
-    {175, Facing::kRight}, {455, Facing::kRight}, {735, Facing::kRight}, {1080, Facing::kLeft}};
+    {175, Facing::kRight}, {455, Facing::kRight}, {735, Facing::kRight}, {1105, Facing::kLeft}};
 
 enum class Move {
   kEnter,

@@ -23,9 +23,12 @@ struct Character {
 
 namespace cast {
 
-/// For those who have no pictures of a fight.
+/// For those who never fight: they are seen only on the winning side.
 inline constexpr Faces kPeaceful{.fierce = "speaking", .beaten = "listening"};
-inline constexpr Faces kSilent{.fierce = "listening", .beaten = "listening", .glad = "listening"};
+/// He says nothing, even in triumph.
+inline constexpr Faces kSilent{.glad = "listening"};
+/// Never fights, but may be found out.
+inline constexpr Faces kFoundOut{.fierce = "speaking"};
 
 inline constexpr Character kTavor{"tavor", 305, kWindDemon};
 inline constexpr Character kBelvin{"belvin", 305, kFireball};
@@ -35,16 +38,16 @@ inline constexpr Character kBoyDorvan{"dorvan_boy", 300, kFireball};
 inline constexpr Character kCaptainDorvan{"dorvan_captain", 208, kFireball};
 inline constexpr Character kFeldor{"feldor", 200, kBlossom};
 inline constexpr Character kNilo{"nilo", 260, kStar};
-inline constexpr Character kBoyGarrow{"garrow_boy", 315, kBoulder, kPeaceful};
+inline constexpr Character kBoyGarrow{"garrow_boy", 315, kBoulder};
 inline constexpr Character kVoskar{"voskar", 195, kFireball};
 inline constexpr Character kYoungVoskar{"voskar_youth", 250, kFireball};
 inline constexpr Character kThulbor{"thulbor", 165, kShark};
 
-inline constexpr Character kPella{"pella", 330, kPetal.In(kRose), kPeaceful};
-inline constexpr Character kCorvane{"corvane", 225, kNote, kPeaceful};
+inline constexpr Character kPella{"pella", 330, kPetal.In(kRose)};
+inline constexpr Character kCorvane{"corvane", 225, kNote};
 inline constexpr Character kBarrik{"barrik", 190, kGreatBlade};
 inline constexpr Character kJessivar{"jessivar", 355, kStar, kPeaceful};
-inline constexpr Character kJessivarBotched{"jessivar_disguised", 355, kStar, kPeaceful};
+inline constexpr Character kJessivarBotched{"jessivar_disguised", 355, kStar, kFoundOut};
 inline constexpr Character kJessivarAsPrelan{"jessivar_perfected", 240, kStar, kPeaceful};
 
 inline constexpr Character kOrvel{"orvel", 205, kBook};

@@ -20,20 +20,23 @@ Color Darkened(Color color) {
   return {mix(color.r, style::kInk.r), mix(color.g, style::kInk.g), mix(color.b, style::kInk.b)};
 }
 
-void Topple(Actor& actor, Fall fall) {
+/// `reach` is 1 for the lead, and less for those behind, who have less room at their backs.
+void Topple(Actor& actor, Fall fall, float reach) {
   switch (fall) {
     case Fall::kKnockedBack:
-      actor.Move({.forward = -120, .lean = -26, .stretch = 1.06F}, 0.2F)
-          .Move({.forward = -40, .lean = 8, .stretch = 0.93F}, 0.35F, Ease::kInOut, 0.25F);
+      actor.Move({.forward = -120 * reach, .lean = -26, .stretch = 1.06F}, 0.2F)
+          .Move({.forward = -40 * reach, .lean = 8, .stretch = 0.93F}, 0.35F, Ease::kInOut, 0.25F);
       break;
     case Fall::kFlattened:
       actor.Move({.stretch = 0.5F}, 0.1F).Move({.stretch = 0.95F}, 0.3F, Ease::kOvershoot, 0.32F);
       break;
     case Fall::kSpun:
       for (float turn = 0; turn < 4; ++turn) {
-        actor.Move(
-            {.forward = -15 * turn, .lean = -6, .stretch = 1.1F, .turned = Alternating(turn) > 0},
-            0.14F, Ease::kLinear, 0.14F * turn);
+        actor.Move({.forward = -15 * turn * reach,
+                    .lean = -6,
+                    .stretch = 1.1F,
+                    .turned = Alternating(turn) > 0},
+                   0.14F, Ease::kLinear, 0.14F * turn);
       }
       break;
     case Fall::kBlownAway:
@@ -53,7 +56,11 @@ void Land(Side& side, const Attack& attack, Fall fall) {
   side.Frame(target - Vec2{0, 100}, 1.15F, 0.05F, Ease::kOut);
   take.Wait(kHitStop);
 
-  for (Actor& victim : side.enemy().team) Topple(victim, fall);
+  // The lead is thrown back into the others, who give way less and less.
+  for (float reach = 1; Actor & victim : side.enemy().team) {
+    Topple(victim, fall, reach);
+    reach *= 0.55F;
+  }
   Ripple(side, attack.color, {target, 600, 0.08F});
   Scatter(side, attack.debris, 12, {target, 76});
   take.Shake(1, 0.5F);

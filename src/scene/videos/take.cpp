@@ -23,9 +23,10 @@ struct Formation {
   float size;
 };
 
-/// For teams of one, two and three.
+/// For teams of one, two and three. The last of a team stands far enough in that, slumped in
+/// defeat or knocked back, its head stays in the picture.
 constexpr std::array<Formation, 3> kFormations{
-    {{-385, 0, 1}, {-290, 215, 0.92F}, {-185, 180, 0.84F}}};
+    {{-385, 0, 1}, {-275, 192, 0.9F}, {-172, 168, 0.82F}}};
 
 }  // namespace
 
