@@ -38,8 +38,8 @@ void ShowAlreadyRunning(const Storage& storage, sdl::Window& window, sdl::MusicL
 
 int Play(Log& log) {
   const QuitSignals signals;
-  const Assets assets = Assets::OfThisProgram();
   const std::filesystem::path folder = UserDataFolder("velmora");
+  const Assets assets = Assets::OfThisProgram();
   sdl::Window window("Velmora", "icons/app", assets, log);
   sdl::MusicLoop music(assets.MusicFile(), log);
   FileStorage storage(folder);
@@ -64,8 +64,7 @@ int Play(Log& log) {
   HouseAdverts ads(stage);
   VelmoraApp app(stage, {log, storage, links, random, reachability, music, ads});
 
-  sdl::MainLoop(app, stage, window, music).Run(signals);
-  return EXIT_SUCCESS;
+  return sdl::MainLoop(app, stage, window, music).Run(signals) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -89,8 +89,7 @@ inline constexpr Text kSaveFailedOnClosing{
     "encore, le jeu se fermera sans sauvegarder."};
 
 inline constexpr Text kAlreadyRunning{
-    "Игра Velmora уже запущена. Одновременно может работать только одна копия игры: перейдите в её "
-    "окно.",
+    "Игра Velmora уже запущена. Одновременно можно запустить только одну копию: перейдите в её окно.",
     "Velmora is already running. Only one copy of the game can run at a time: switch to its "
     "window.",
     "O jogo Velmora já está aberto. Só uma cópia pode rodar por vez: vá para a janela dele.",

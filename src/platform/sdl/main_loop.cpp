@@ -56,7 +56,7 @@ constexpr milliseconds kStillFrame{100};
 
 }  // namespace
 
-void MainLoop::Run(const QuitSignals& signals) {
+bool MainLoop::Run(const QuitSignals& signals) {
   const DisplayWatch watch(application_);
   try {
     RunUntilQuit(signals);
@@ -64,7 +64,8 @@ void MainLoop::Run(const QuitSignals& signals) {
     application_.Quit();
     throw;
   }
-  if (!quit_on_close_) application_.Quit();
+  if (!quit_on_close_) saved_ = application_.Quit();
+  return saved_;
 }
 
 void MainLoop::RunUntilQuit(const QuitSignals& signals) {
@@ -128,8 +129,8 @@ void MainLoop::Close() {
   // Told here, while a failed save can still be said in the window. It is said once: the next
   // close ends the game, saved or not.
   RunFrame();
-  const bool saved = application_.Quit();
-  closed_ = saved || kept_open_;
+  saved_ = application_.Quit();
+  closed_ = saved_ || kept_open_;
   quit_on_close_ = closed_;
   kept_open_ = true;
 }

@@ -18,8 +18,8 @@ class MainLoop {
 
   /// Returns when the window is closed or a signal arrives. The application is told to quit even
   /// if an exception ends the loop, and if the display goes away, after which the process ends
-  /// with a failure status.
-  void Run(const QuitSignals& signals);
+  /// with a failure status. False if the application's last word was that it could not save.
+  bool Run(const QuitSignals& signals);
   /// As if the window had been closed.
   void End() { closed_ = true; }
 
@@ -45,6 +45,7 @@ class MainLoop {
   /// The application could not save on the first close, and is saying so.
   bool kept_open_ = false;
   bool quit_on_close_ = false;
+  bool saved_ = false;
 };
 
 }  // namespace velmora::sdl
