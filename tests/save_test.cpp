@@ -12,7 +12,11 @@
 #include <memory>
 #include <tuple>
 
+#include "app/save_notices.h"
 #include "platform/file_storage.h"
+#include "platform/node_index.h"
+#include "platform/sdl/fonts.h"
+#include "scene/notices.h"
 #include "support/memory_services.h"
 #include "support/scratch_folder.h"
 #include "support/session.h"
@@ -168,6 +172,23 @@ TEST(SaveFile, ThatFailsIsToldOnScreenOnceAndAgainOnClosing) {
   EXPECT_THAT(Notice(session.stage()), Optional(HasSubstr("закройте окно ещё раз")));
   EXPECT_EQ(game.log.errors.size(), 5);
   EXPECT_THAT(game.log.errors, Each(HasSubstr("cannot save: ")));
+}
+
+TEST(SaveFile, NoticesFitTheirPanelsInEveryLanguage) {
+  Stage stage;
+  BuildNotice(stage, [] {});
+  const NodeIndex nodes(stage);
+  sdl::Fonts fonts(Assets::OfThisProgram());
+  const std::string path = "/home/marguerite-delacroix/.local/share/velmora/VKD.json.damaged-12";
+  for (const Text* notice : {&kSaveMovedAside, &kSaveUnreadable, &kSaveDamagedInPlace, &kSaveFailed,
+                             &kSaveFailedOnClosing, &kAlreadyRunning}) {
+    for (const std::string_view lang : {"none", "rus", "eng", "portu", "spa", "fra"}) {
+      const std::string text = NoticeIn(lang, *notice, path);
+      const Label& label =
+          *nodes.One<Label>(lang == "none" ? "text_notice_all" : "text_notice_one");
+      EXPECT_TRUE(LayOutText(text, label.style, label.size, fonts).fits) << text;
+    }
+  }
 }
 
 TEST(SaveFile, ThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {

@@ -74,7 +74,7 @@ inline constexpr Text kSaveFailed{
 
 inline constexpr Text kSaveFailedOnClosing{
     "Не удалось сохранить прогресс в {0}. Освободите место на диске или проверьте, что в папку "
-    "можно записывать, и закройте окно ещё раз. Если не выйдет и тогда, игра закроется без "
+    "можно записывать, и закройте окно ещё раз. Если сохранить снова не удастся, игра закроется без "
     "сохранения.",
     "Your progress could not be saved to {0}. Make room on the disk or check that the folder can "
     "be written to, then close the window again. If saving fails once more, the game closes "

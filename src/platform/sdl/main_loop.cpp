@@ -130,7 +130,11 @@ void MainLoop::Close() {
   // close ends the game, saved or not.
   RunFrame();
   saved_ = application_.Quit();
-  closed_ = saved_ || kept_open_;
+  // SDL tells of a Wayland compositor that went away as a quit, and there is no window left.
+  const bool display_lost = window_.DisplayLost();
+  if (display_lost) std::fputs("error: the display has gone away; saved and quitting\n", stderr);
+  closed_ = saved_ || kept_open_ || display_lost;
+  saved_ = saved_ && !display_lost;
   quit_on_close_ = closed_;
   kept_open_ = true;
 }

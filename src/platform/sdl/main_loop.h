@@ -18,7 +18,8 @@ class MainLoop {
 
   /// Returns when the window is closed or a signal arrives. The application is told to quit even
   /// if an exception ends the loop, and if the display goes away, after which the process ends
-  /// with a failure status. False if the application's last word was that it could not save.
+  /// with a failure status. False if the application's last word was that it could not save, or
+  /// if the display went away.
   bool Run(const QuitSignals& signals);
   /// As if the window had been closed.
   void End() { closed_ = true; }
