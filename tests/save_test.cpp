@@ -310,7 +310,7 @@ TEST(SaveFile, ThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
   }
   for (const Case& unreadable : cases) {
     SCOPED_TRACE(unreadable.what);
-    ScratchFolder folder;
+    const ScratchFolder folder;
     folder.Put(kFile, kGood);
     const auto path = folder.path() / kFile;
     unreadable.make(path);
@@ -339,7 +339,7 @@ TEST(SaveFile, ThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
 TEST(SaveFile, IsReadThroughAnInterruptedOpenOrRead) {
   for (const bool on_open : {true, false}) {
     SCOPED_TRACE(on_open ? "open" : "read");
-    ScratchFolder folder;
+    const ScratchFolder folder;
     folder.Put(kFile, R"({"lang":"fra","quest_tavor":9,"money":1234})");
     FileStorage storage(folder.path(), Failing(on_open, EINTR, 3));
     RecordingLog log;
@@ -444,7 +444,7 @@ TEST(DataFolder, IsHeldByOneCopyAtATime) {
   const ScratchFolder scratch;
   const std::filesystem::path folder = scratch.path() / "share" / "velmora";
   {
-    std::optional<FolderLock> first = FolderLock::Take(folder);
+    const std::optional<FolderLock> first = FolderLock::Take(folder);
     ASSERT_TRUE(first.has_value());
     EXPECT_FALSE(FolderLock::Take(folder).has_value());
   }

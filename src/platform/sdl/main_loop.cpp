@@ -15,6 +15,7 @@ using std::chrono::milliseconds;
 
 /// Xlib ends the process as soon as its connection breaks, from deep inside whatever call noticed.
 /// Its handler is a plain function, so the application that it saves has to be kept here.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): Xlib hands over no context.
 Application* application_on_display = nullptr;
 
 int OnDisplayLost(void* /*display*/) {
