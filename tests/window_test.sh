@@ -62,9 +62,13 @@ files() { find "$scratch/data" -printf '%p %s %T@ %C@ %m\n' 2>/dev/null | sort; 
 refuses 'cannot open a display' "$game"
 
 # Only a full path is taken for a home folder. As root, a user unknown to the system has no other.
-if ((EUID == 0)); then
+if ((EUID == 0)) && ! getent passwd 4242 >/dev/null; then
+  # A copy that the stranger may run, wherever the build is.
+  chmod 711 "$scratch"
+  install -D -m 755 "$game" "$scratch/stranger/velmora"
   HOME=relative setpriv --reuid=4242 --regid=4242 --clear-groups \
-    env -u XDG_DATA_HOME "$game" 2>"$scratch/log" && fail "started with no home folder"
+    env -u XDG_DATA_HOME "$scratch/stranger/velmora" 2>"$scratch/log" &&
+    fail "started with no home folder"
   grep -q 'cannot find your home folder' "$scratch/log" || fail "no word of the home folder"
   [[ ! -e relative ]] || fail "wrote below a relative HOME"
 fi
