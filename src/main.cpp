@@ -27,11 +27,13 @@ class NoticeOnly : public Application {
 };
 
 /// Says that the game is already running, and touches no file.
-void ShowAlreadyRunning(const Storage& storage, sdl::Window& window, sdl::MusicLoop& music,
+void ShowAlreadyRunning(const Storage& storage, sdl::Window& window, Log& log,
                         const QuitSignals& signals) {
   Stage stage;
   NoticeOnly notice(stage);
-  sdl::MainLoop loop(notice, stage, window, music);
+  // The first copy plays the music.
+  sdl::MusicLoop silence({}, log);
+  sdl::MainLoop loop(notice, stage, window, silence);
   BuildAlreadyRunning(stage, LanguageOfSave(storage), [&loop] { loop.End(); });
   loop.Run(signals);
 }
@@ -41,7 +43,6 @@ int Play(Log& log) {
   const std::filesystem::path folder = UserDataFolder("velmora");
   const Assets assets = Assets::OfThisProgram();
   sdl::Window window("Velmora", "icons/app", assets, log);
-  sdl::MusicLoop music(assets.MusicFile(), log);
   FileStorage storage(folder);
 
   std::optional<FolderLock> lock;
@@ -49,7 +50,7 @@ int Play(Log& log) {
     lock = FolderLock::Take(folder);
     if (!lock) {
       log.Error("the game is already running on " + folder.string());
-      ShowAlreadyRunning(storage, window, music, signals);
+      ShowAlreadyRunning(storage, window, log, signals);
       return EXIT_FAILURE;
     }
   } catch (const std::system_error& error) {
@@ -57,6 +58,7 @@ int Play(Log& log) {
     log.Error(std::string("cannot lock the data folder: ") + error.what());
   }
 
+  sdl::MusicLoop music(assets.MusicFile(), log);
   Stage stage;
   BrowserLinks links(log);
   SeededRandom random(std::random_device{}());
