@@ -2,31 +2,71 @@
 #include <exception>
 #include <random>
 
+#include "app/save_file.h"
 #include "platform/file_storage.h"
 #include "platform/quit_signals.h"
 #include "platform/sdl/main_loop.h"
 #include "platform/system_services.h"
 #include "scene/house_adverts.h"
+#include "scene/notices.h"
 #include "scene/velmora_app.h"
 
 namespace velmora {
 namespace {
 
-void Play(Log& log) {
+/// What a second copy runs: a notice, until the player closes it.
+class NoticeOnly : public Application {
+ public:
+  explicit NoticeOnly(Stage& stage) : stage_(stage) {}
+  void Frame(float seconds) override { stage_.Advance(seconds); }
+  void Pause(bool /*paused*/) override {}
+  bool Quit() override { return true; }
+
+ private:
+  Stage& stage_;
+};
+
+/// Says that the game is already running, and touches no file.
+void ShowAlreadyRunning(const Storage& storage, sdl::Window& window, Log& log,
+                        const QuitSignals& signals) {
+  Stage stage;
+  NoticeOnly notice(stage);
+  // The first copy plays the music.
+  sdl::MusicLoop silence({}, log);
+  sdl::MainLoop loop(notice, stage, window, silence);
+  BuildAlreadyRunning(stage, LanguageOfSave(storage), [&loop] { loop.End(); });
+  loop.Run(signals);
+}
+
+int Play(Log& log) {
   const QuitSignals signals;
+  const std::filesystem::path folder = UserDataFolder("velmora");
   const Assets assets = Assets::OfThisProgram();
   sdl::Window window("Velmora", "icons/app", assets, log);
-  sdl::MusicLoop music(assets.MusicFile(), log);
+  FileStorage storage(folder);
 
+  std::optional<FolderLock> lock;
+  try {
+    lock = FolderLock::Take(folder);
+    if (!lock) {
+      log.Error("the game is already running on " + folder.string());
+      ShowAlreadyRunning(storage, window, log, signals);
+      return EXIT_FAILURE;
+    }
+  } catch (const std::system_error& error) {
+    // Then no save can be written either, and the player is told so when one fails.
+    log.Error(std::string("cannot lock the data folder: ") + error.what());
+  }
+
+  sdl::MusicLoop music(assets.MusicFile(), log);
   Stage stage;
-  FileStorage storage(UserDataFolder("velmora"));
   BrowserLinks links(log);
   SeededRandom random(std::random_device{}());
   InterfaceReachability reachability;
   HouseAdverts ads(stage);
   VelmoraApp app(stage, {log, storage, links, random, reachability, music, ads});
 
-  sdl::MainLoop(app, stage, window, music).Run(signals);
+  return sdl::MainLoop(app, stage, window, music).Run(signals) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -35,8 +75,7 @@ void Play(Log& log) {
 int main() {
   velmora::ConsoleLog log;
   try {
-    velmora::Play(log);
-    return EXIT_SUCCESS;
+    return velmora::Play(log);
   } catch (const std::exception& error) {
     log.Error(error.what());
     return EXIT_FAILURE;

@@ -4,9 +4,19 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <limits>
+#include <memory>
+#include <tuple>
+
+#include "app/save_notices.h"
 #include "platform/file_storage.h"
+#include "platform/node_index.h"
+#include "platform/sdl/fonts.h"
+#include "scene/notices.h"
 #include "support/memory_services.h"
 #include "support/scratch_folder.h"
 #include "support/session.h"
@@ -15,11 +25,14 @@
 namespace velmora {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::Optional;
 using testing::Pair;
 
 constexpr const char* kFile = "VKD.json";
@@ -70,6 +83,17 @@ class FullDisk {
   void (*handler_)(int);
   rlimit limit_{};
 };
+
+/// The notice on show, or nothing.
+std::optional<std::string> Notice(const Stage& stage) {
+  for (const PlacedNode& placed : stage.View()) {
+    if (const auto* label = dynamic_cast<const Label*>(placed.node);
+        label != nullptr && label->name.starts_with("text_notice")) {
+      return label->text;
+    }
+  }
+  return std::nullopt;
+}
 
 TEST(SaveFile, OfANewGameIsExactlyThis) {
   Installation game;
@@ -131,6 +155,65 @@ TEST(SaveFile, SurvivesAWriteThatFailsHalfway) {
   EXPECT_THAT(game.folder.Files(), ElementsAre(Pair(kFile, HasSubstr(R"("lang":"eng")"))));
 }
 
+TEST(SaveFile, ThatFailsIsToldOnScreenOnceAndAgainOnClosing) {
+  Installation game;
+  Session& session = game.LaunchFrom(R"({"lang":"rus","quest_tavor":9})");
+  const std::string path = (game.folder.path() / kFile).string();
+  const FullDisk full;
+  for (int pause = 0; pause < 3; ++pause) session.Pause();
+  EXPECT_THAT(Notice(session.stage()),
+              Optional(HasSubstr("Не удалось сохранить прогресс в " + path)));
+  session.Tap({640, 500});
+  EXPECT_EQ(Notice(session.stage()), std::nullopt);
+  session.Pause();
+  EXPECT_EQ(Notice(session.stage()), std::nullopt);
+
+  EXPECT_FALSE(session.app().Quit());
+  EXPECT_THAT(Notice(session.stage()), Optional(HasSubstr("закройте окно ещё раз")));
+  EXPECT_EQ(game.log.errors.size(), 5);
+  EXPECT_THAT(game.log.errors, Each(HasSubstr("cannot save: ")));
+}
+
+TEST(SaveFile, NoticesFitTheirPanelsInEveryLanguage) {
+  Stage stage;
+  BuildNotice(stage, [] {});
+  const NodeIndex nodes(stage);
+  sdl::Fonts fonts(Assets::OfThisProgram());
+  const std::string path = "/home/marguerite-delacroix/.local/share/velmora/VKD.json.damaged-12";
+  for (const Text* notice : {&kSaveMovedAside, &kSaveUnreadable, &kSaveDamagedInPlace, &kSaveFailed,
+                             &kSaveFailedOnClosing, &kAlreadyRunning}) {
+    for (const std::string_view lang : {"none", "rus", "eng", "portu", "spa", "fra"}) {
+      const std::string text = NoticeIn(lang, *notice, path);
+      const Label& label =
+          *nodes.One<Label>(lang == "none" ? "text_notice_all" : "text_notice_one");
+      EXPECT_TRUE(LayOutText(text, label.style, label.size, fonts).fits) << text;
+    }
+  }
+}
+
+TEST(SaveFile, ThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {
+  namespace fs = std::filesystem;
+  Installation game;
+  const fs::path elsewhere = game.folder.path() / "elsewhere";
+  fs::create_directory(elsewhere);
+  std::ofstream(elsewhere / "real.json") << R"({"lang":"eng","quest_tavor":9})";
+  fs::create_symlink("real.json", elsewhere / "step");
+  fs::create_symlink("elsewhere/step", game.folder.path() / kFile);
+
+  Session& session = game.Launch();
+  session.app().game().Setting_Spa();
+  session.Pause();
+  session.app().Quit();
+  EXPECT_EQ(fs::read_symlink(game.folder.path() / kFile), "elsewhere/step");
+  EXPECT_EQ(fs::read_symlink(elsewhere / "step"), "real.json");
+  EXPECT_EQ(std::distance(fs::directory_iterator(game.folder.path()), {}), 2);
+  std::ostringstream saved;
+  saved << std::ifstream(elsewhere / "real.json").rdbuf();
+  EXPECT_THAT(saved.str(), HasSubstr(R"("lang":"spa")"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 2);
+  EXPECT_THAT(game.log.errors, IsEmpty());
+}
+
 TEST(SaveFile, ThatIsDamagedIsKeptAsideAndANewGameStarts) {
   const std::vector<std::string> damaged{
       "",
@@ -158,6 +241,10 @@ TEST(SaveFile, ThatIsDamagedIsKeptAsideAndANewGameStarts) {
     Session& session = game.LaunchFrom(text);
     EXPECT_EQ(session.stage().camera.position, (Vec2{0, 1000}));
     EXPECT_THAT(game.log.errors, Contains(HasSubstr("VKD.json.damaged-2")));
+    const std::string aside = (game.folder.path() / "VKD.json.damaged-2").string();
+    EXPECT_THAT(Notice(session.stage()),
+                Optional(AllOf(HasSubstr("The old file is kept as " + aside),
+                               HasSubstr("Старый файл сохранён как " + aside))));
 
     session.app().Quit();
     const std::map<std::string, std::string> expected{
@@ -168,18 +255,99 @@ TEST(SaveFile, ThatIsDamagedIsKeptAsideAndANewGameStarts) {
   }
 }
 
-TEST(SaveFile, ThatCannotBeReadIsKeptAsideToo) {
-  const std::vector<std::function<int(const char*)>> makers{
-      [](const char* file) { return mkdir(file, 0700); },
-      [](const char* file) { return mkfifo(file, 0600); },
-      [](const char* file) { return symlink("on-another-disk", file); },
+/// The system's own calls, but the first `times` calls to open or to read fail with `error`.
+ReadCalls Failing(bool on_open, int error, int times = std::numeric_limits<int>::max()) {
+  ReadCalls calls = ReadCalls::OfTheSystem();
+  const auto left = std::make_shared<int>(times);
+  const auto fails = [left, error] {
+    if (*left <= 0) return false;
+    --*left;
+    errno = error;
+    return true;
   };
-  for (const auto& make : makers) {
-    Installation game;
-    ASSERT_EQ(make((game.folder.path() / kFile).c_str()), 0);
-    game.Launch().app().Quit();
-    EXPECT_TRUE(game.storage.Exists(game.folder.path() / "VKD.json.damaged-1"));
-    EXPECT_THAT(game.folder.Files(), ElementsAre(Pair(kFile, kNewGame)));
+  if (on_open) {
+    calls.open = [fails, open = calls.open](const char* file, int flags) {
+      return fails() ? -1 : open(file, flags);
+    };
+  } else {
+    calls.read = [fails, read = calls.read](int descriptor, void* buffer, std::size_t size) {
+      return fails() ? ssize_t{-1} : read(descriptor, buffer, size);
+    };
+  }
+  return calls;
+}
+
+TEST(SaveFile, ThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
+  constexpr const char* kGood = R"({"lang":"fra","quest_tavor":9,"money":1234})";
+  struct Case {
+    std::string_view what;
+    ReadCalls calls = ReadCalls::OfTheSystem();
+    std::function<void(const std::filesystem::path&)> make = [](const auto& /*file*/) {};
+  };
+  const auto replace = [](const std::function<int(const char*)>& make) {
+    return [make](const std::filesystem::path& file) {
+      std::filesystem::remove(file);
+      ASSERT_EQ(make(file.c_str()), 0);
+    };
+  };
+  std::vector<Case> cases{
+      {"EIO on open", Failing(true, EIO)},
+      {"EIO on read", Failing(false, EIO)},
+      {"EMFILE", Failing(true, EMFILE)},
+      {"ENFILE", Failing(true, ENFILE)},
+      {"ENOMEM on open", Failing(true, ENOMEM)},
+      {"ENOMEM on read", Failing(false, ENOMEM)},
+      {"EACCES", Failing(true, EACCES)},
+      {.what = "a folder", .make = replace([](const char* file) { return mkdir(file, 0700); })},
+      {.what = "a pipe", .make = replace([](const char* file) { return mkfifo(file, 0600); })},
+      {.what = "a link to nothing",
+       .make = replace([](const char* file) { return symlink("gone", file); })},
+  };
+  // Root reads whatever the permissions say.
+  if (geteuid() != 0) {
+    cases.push_back(
+        {.what = "no permission", .make = [](const auto& file) { chmod(file.c_str(), 0); }});
+  }
+  for (const Case& unreadable : cases) {
+    SCOPED_TRACE(unreadable.what);
+    const ScratchFolder folder;
+    folder.Put(kFile, kGood);
+    const auto path = folder.path() / kFile;
+    unreadable.make(path);
+    FileStorage storage(folder.path(), unreadable.calls);
+    RecordingLog log;
+    Session session(storage, log, {});
+    EXPECT_EQ(session.stage().camera.position, (Vec2{0, 1000}));
+    const std::optional<std::string> notice = Notice(session.stage());
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_THAT(*notice, HasSubstr("Your progress in " + path.string() + " could not be read"));
+    EXPECT_THAT(*notice, HasSubstr("Impossible de lire votre progression dans " + path.string()));
+
+    session.app().game().Lang_Eng();
+    session.Pause();
+    EXPECT_TRUE(session.app().Quit());
+    chmod(path.c_str(), 0600);
+    if (std::filesystem::is_regular_file(path)) {
+      EXPECT_THAT(folder.Files(), ElementsAre(Pair(kFile, kGood)));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_THAT(log.errors,
+                Contains(HasSubstr("not saving, so as not to overwrite the unreadable")));
+  }
+}
+
+TEST(SaveFile, IsReadThroughAnInterruptedOpenOrRead) {
+  for (const bool on_open : {true, false}) {
+    SCOPED_TRACE(on_open ? "open" : "read");
+    const ScratchFolder folder;
+    folder.Put(kFile, R"({"lang":"fra","quest_tavor":9,"money":1234})");
+    FileStorage storage(folder.path(), Failing(on_open, EINTR, 3));
+    RecordingLog log;
+    Session session(storage, log, {});
+    EXPECT_THAT(session.outside().clips, ElementsAre("Velmora0"));
+    EXPECT_EQ(session.app().game().sv().money, 1234);
+    EXPECT_EQ(Notice(session.stage()), std::nullopt);
+    EXPECT_THAT(log.errors, IsEmpty());
   }
 }
 
@@ -194,8 +362,9 @@ TEST(SaveFile, ThatIsDamagedAndCannotBeMovedIsNeverOverwritten) {
 
   Session session(storage, log, {});
   EXPECT_EQ(session.stage().camera.position, (Vec2{0, 1000}));
+  EXPECT_THAT(Notice(session.stage()), Optional(HasSubstr("Move or delete the file")));
   session.Pause();
-  session.app().Quit();
+  EXPECT_TRUE(session.app().Quit());
   EXPECT_EQ(storage.text, "{damaged");
   EXPECT_THAT(log.errors, Not(IsEmpty()));
 }
@@ -227,6 +396,60 @@ TEST(SaveFile, LosesOnlyTheOneSettingThatIsUnknown) {
     EXPECT_THAT(session.outside().clips, ElementsAre("Velmora0"));
     EXPECT_EQ(game.log.errors.size(), 1);
   }
+}
+
+/// HOME and XDG_DATA_HOME as given, while it lives.
+class Environment {
+ public:
+  Environment(const char* home, const char* data) {
+    Set("HOME", home);
+    Set("XDG_DATA_HOME", data);
+  }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+  ~Environment() {
+    for (const auto& [name, value] : kept_) Set(name.c_str(), value ? value->c_str() : nullptr);
+  }
+
+ private:
+  void Set(const char* name, const char* value) {
+    if (!kept_.contains(name)) {
+      const char* old = std::getenv(name);
+      kept_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+
+  std::map<std::string, std::optional<std::string>> kept_;
+};
+
+TEST(DataFolder, TakesOnlyFullPathsFromTheEnvironment) {
+  const std::filesystem::path home = getpwuid(getuid())->pw_dir;
+  const std::vector<std::tuple<const char*, const char*, std::filesystem::path>> cases{
+      {"/somewhere", nullptr, "/somewhere/.local/share/velmora"},
+      {"/somewhere", "/data", "/data/velmora"},
+      {"relative", nullptr, home / ".local/share/velmora"},
+      {".", "data", home / ".local/share/velmora"},
+      {"", "", home / ".local/share/velmora"},
+      {nullptr, nullptr, home / ".local/share/velmora"},
+  };
+  for (const auto& [home_variable, data_variable, folder] : cases) {
+    SCOPED_TRACE(std::string(home_variable ? home_variable : "unset"));
+    const Environment environment(home_variable, data_variable);
+    EXPECT_EQ(UserDataFolder("velmora"), folder);
+  }
+}
+
+TEST(DataFolder, IsHeldByOneCopyAtATime) {
+  const ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.path() / "share" / "velmora";
+  {
+    const std::optional<FolderLock> first = FolderLock::Take(folder);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(FolderLock::Take(folder).has_value());
+  }
+  EXPECT_TRUE(FolderLock::Take(folder).has_value());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 0);
 }
 
 }  // namespace

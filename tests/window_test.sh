@@ -3,6 +3,7 @@
 set -euo pipefail
 
 game=$1
+close_window=$(dirname "$0")/tools/close_window.py
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 save=$scratch/data/velmora/VKD.json
@@ -53,9 +54,27 @@ end_by() {
 
 saved() { grep -qs "$1" "$save"; }
 
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# files: what is in the data folder, down to the nanosecond of each change.
+files() { find "$scratch/data" -printf '%p %s %T@ %C@ %m\n' 2>/dev/null | sort; }
+
 refuses 'cannot open a display' "$game"
 
+# Only a full path is taken for a home folder. As root, a user unknown to the system has no other.
+if ((EUID == 0)) && ! getent passwd 4242 >/dev/null; then
+  # A copy that the stranger may run, wherever the build is.
+  chmod 711 "$scratch"
+  install -D -m 755 "$game" "$scratch/stranger/velmora"
+  HOME=relative setpriv --reuid=4242 --regid=4242 --clear-groups \
+    env -u XDG_DATA_HOME "$scratch/stranger/velmora" 2>"$scratch/log" &&
+    fail "started with no home folder"
+  grep -q 'cannot find your home folder' "$scratch/log" || fail "no word of the home folder"
+  [[ ! -e relative ]] || fail "wrote below a relative HOME"
+fi
+
 Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+xvfb=$!
 eventually test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
@@ -94,3 +113,63 @@ for signal in HUP INT; do
   saved '"lang"' || fail "SIG$signal did not save"
   [[ $signal == INT ]] || launch
 done
+
+# second_copy: another copy starts, says in its window that the game is running, and is closed.
+second_copy() {
+  "$game" 2>"$scratch/second" &
+  local second=$! status=0
+  eventually grep -q 'already running' "$scratch/second"
+  eventually test "$(xdotool search --all --pid "$second" --name '^Velmora$' | wc -l)" -ge 1
+  sleep 1
+  "$close_window" "$(xdotool search --all --pid "$second" --name '^Velmora$' | head -1)"
+  eventually ended "$second"
+  wait "$second" || status=$?
+  [[ $status == 1 ]] || fail "the second copy ended with status $status"
+}
+
+# Only one copy runs at a time.
+launch
+second_copy
+kill -0 "$pid" || fail "the first copy did not outlive the second"
+end_by TERM
+
+# A second copy touches no file. The folder is held here by a program that changes nothing in it.
+flock --nonblock --no-fork "$scratch/data/velmora" sleep 600 &
+holder=$!
+before=$(files)
+second_copy
+[[ $(files) == "$before" ]] || fail "the second copy touched the data folder"
+kill "$holder"
+
+# A save that fails on closing keeps the window open to say so; closing again ends it unsaved.
+echo '{"lang":"eng","quest_tavor":9,"money":77}' >"$save"
+cp "$save" "$scratch/before"
+: >"$scratch/log"
+# The limit is on files, so the log goes through a pipe.
+(ulimit -f 0 && exec "$game") 2> >(cat >"$scratch/log") &
+pid=$!
+eventually grep -q 'ad loaded' "$scratch/log"
+window=$(xdotool search --all --pid "$pid" --name '^Velmora$' | head -1)
+"$close_window" "$window"
+eventually grep -q 'cannot save' "$scratch/log"
+sleep 1
+kill -0 "$pid" || fail "the window closed over a failed save"
+"$close_window" "$window"
+eventually ended "$pid"
+status=0
+wait "$pid" || status=$?
+[[ $status == 1 ]] || fail "a game that could not save ended with status $status"
+[[ $(grep -c 'cannot save' "$scratch/log") == 2 ]] || fail "the second close did not try again"
+cmp -s "$save" "$scratch/before" || fail "the save changed"
+
+# The display going away is a quit: it saves, and the game ends with a failure.
+rm "$save"
+launch
+tap 805 590
+sleep 1
+kill "$xvfb"
+eventually ended "$pid"
+status=0
+wait "$pid" || status=$?
+[[ $status != 0 ]] || fail "the game ended well without its display"
+saved '"lang":"fra"' || fail "nothing saved when the display went away"

@@ -1,9 +1,12 @@
 #include "app/game.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
+#include "app/save_notices.h"
 #include "fight/fight_table.h"
 
 namespace velmora {
@@ -34,13 +37,36 @@ void Game::Launch() {
     Store(&Save::quest_tavor, 0);
     Velmora2_quest();
   }
+
+  if (const std::optional<SaveTrouble>& trouble = save_file_.trouble()) {
+    constexpr std::array<const Text*, 3> kTold{&kSaveMovedAside, &kSaveUnreadable,
+                                               &kSaveDamagedInPlace};
+    TellAboutSave(*kTold.at(trouble->kind), trouble->file);
+  }
 }
 
 void Game::SaveOnPause(bool paused) {
-  if (paused) save_file_.Write(sv_);
+  if (!paused || save_file_.Write(sv_) != SaveFile::Outcome::kFailed) return;
+  // Once is enough: the game goes on trying at every pause.
+  if (!std::exchange(told_save_failed_, true)) TellAboutSave(kSaveFailed, save_file_.path());
 }
 
-void Game::SaveOnQuit() { save_file_.Write(sv_); }
+bool Game::SaveOnQuit() {
+  if (save_file_.Write(sv_) != SaveFile::Outcome::kFailed) return true;
+  TellAboutSave(kSaveFailedOnClosing, save_file_.path());
+  return false;
+}
+
+void Game::CloseNotice() { scene_.notice->shown = false; }
+
+void Game::TellAboutSave(const Text& text, const std::filesystem::path& file) {
+  const bool in_all_languages = !language().has_value();
+  scene_.notice_one->shown = !in_all_languages;
+  scene_.notice_all->shown = in_all_languages;
+  (in_all_languages ? scene_.text_notice_all : scene_.text_notice_one)->text =
+      NoticeIn(state_.lang, text, file.string());
+  scene_.notice->shown = true;
+}
 
 void Game::Lang() { scene_.mainCamera->position = kLanguageScreenPosition; }
 

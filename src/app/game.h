@@ -33,7 +33,10 @@ class Game {
   void Launch();
   void Tick(float seconds);
   void SaveOnPause(bool paused);
-  void SaveOnQuit();
+  /// False if the save failed: the player is then told so, and may close the window again.
+  bool SaveOnQuit();
+  /// The button of the notice about the save.
+  void CloseNotice();
 
   // The first run's language choice (app/).
   void Lang();
@@ -187,6 +190,7 @@ class Game {
   void BlankFigures(const ScreenRefs& screen);
 
   void StartStoryIn(const std::string& lang);
+  void TellAboutSave(const Text& text, const std::filesystem::path& file);
   void WriteRunningCaptions(Language language);
   void ShowHub(Place place);
   void ShowMap(std::size_t number);
@@ -215,6 +219,7 @@ class Game {
   GameState state_;
   Save sv_;
   SaveFile save_file_;
+  bool told_save_failed_ = false;
   AdSlots ad_slots_;
   std::optional<AdKind> advert_type_;  ///< The kind last asked for.
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <system_error>
 
 #include "app/roster.h"
 #include "app/text.h"
@@ -17,38 +18,59 @@ bool IsOneOf(std::string_view value, const auto& keys) {
   return std::ranges::find(keys, value) != keys.end();
 }
 
+/// Throws std::system_error if the file cannot be read, and std::runtime_error if what it holds
+/// is damaged.
+Save ReadFrom(const Storage& storage, const std::filesystem::path& file) {
+  const std::string text = storage.Read(file, kLargestFile);
+  if (text.size() > kLargestFile) throw std::runtime_error("it is far too long");
+  return FromJson(text);
+}
+
 }  // namespace
 
 std::optional<Save> SaveFile::Read() {
   if (!storage_.Exists(path_)) return std::nullopt;
   try {
-    Save save = FromJson(storage_.Read(path_, kLargestFile));
+    Save save = ReadFrom(storage_, path_);
     ReplaceUnknownKeys(save);
     return save;
+  } catch (const std::system_error& error) {
+    // Nothing says that what it holds is damaged: it may well read on the next launch.
+    log_.Error(fmt::format("cannot read the save file ({}); leaving it as it is, and not saving",
+                           error.what()));
+    trouble_ = {SaveTrouble::kUnreadable, path_};
   } catch (const std::runtime_error& error) {
     MoveAside(error.what());
-    return std::nullopt;
   }
+  return std::nullopt;
 }
 
-void SaveFile::Write(const Save& save) {
-  if (damaged_file_in_place_) {
+SaveFile::Outcome SaveFile::Write(const Save& save) {
+  if (trouble_ && trouble_->kind == SaveTrouble::kUnreadable) {
+    log_.Error(fmt::format("not saving, so as not to overwrite the unreadable {}", path_.string()));
+    return Outcome::kSwitchedOff;
+  }
+  if (trouble_ && trouble_->kind == SaveTrouble::kDamagedInPlace) {
     log_.Error(fmt::format("not saving, so as not to overwrite the damaged {}", path_.string()));
-    return;
+    return Outcome::kSwitchedOff;
   }
   try {
     storage_.Write(path_, ToJson(save));
+    return Outcome::kSaved;
   } catch (const std::runtime_error& error) {
     log_.Error(fmt::format("cannot save: {}", error.what()));
+    return Outcome::kFailed;
   }
 }
 
 void SaveFile::MoveAside(std::string_view reason) {
   log_.Error(fmt::format("cannot read the save file ({}); starting a new game", reason));
   try {
-    log_.Error(fmt::format("the damaged file is kept as {}", storage_.MoveAside(path_).string()));
+    const std::filesystem::path aside = storage_.MoveAside(path_);
+    log_.Error(fmt::format("the damaged file is kept as {}", aside.string()));
+    trouble_ = {SaveTrouble::kMovedAside, aside};
   } catch (const std::runtime_error& error) {
-    damaged_file_in_place_ = true;
+    trouble_ = {SaveTrouble::kDamagedInPlace, path_};
     log_.Error(fmt::format("cannot move the damaged file aside: {}", error.what()));
   }
 }
@@ -66,6 +88,15 @@ void SaveFile::ReplaceUnknownKeys(Save& save) {
   check("level", save.level, IsOneOf(save.level, kLevelKeys), defaults.level);
   check("player", save.player, FindPlayable(save.player) != nullptr, defaults.player);
   check("period", save.period, IsOneOf(save.period, kPeriodKeys), defaults.period);
+}
+
+std::string LanguageOfSave(const Storage& storage) {
+  try {
+    const std::string lang = ReadFrom(storage, storage.DataFolder() / "VKD.json").lang;
+    return FindLanguage(lang) ? lang : "none";
+  } catch (const std::runtime_error&) {
+    return "none";
+  }
 }
 
 }  // namespace velmora

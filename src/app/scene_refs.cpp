@@ -74,8 +74,13 @@ Pictures BindPictures(const Stage& stage, std::string_view list, std::size_t len
   return pictures;
 }
 
-SceneRefs::SceneRefs(Stage& stage) : mainCamera(&stage.camera), videos(&stage.videos) {
+SceneRefs::SceneRefs(Stage& stage)
+    : mainCamera(&stage.camera), videos(&stage.videos), notice(&stage.notice) {
   const NodeIndex nodes(stage);
+  notice_one = nodes.One<Node>("notice_one");
+  notice_all = nodes.One<Node>("notice_all");
+  text_notice_one = nodes.One<Label>("text_notice_one");
+  text_notice_all = nodes.One<Label>("text_notice_all");
   const auto screen = [&](const Screen& which, std::size_t figures, std::size_t captions) {
     ScreenRefs refs = BindScreen(stage, nodes, which, figures, captions);
     RequireClips(refs, {refs.opening_clip});

@@ -54,6 +54,12 @@ struct SceneRefs {
 
   Camera* mainCamera = nullptr;
   VideoPlayer* videos = nullptr;
+  /// The notice about the save: a panel for one language and one for all five.
+  Node* notice = nullptr;
+  Node* notice_one = nullptr;
+  Node* notice_all = nullptr;
+  Label* text_notice_one = nullptr;
+  Label* text_notice_all = nullptr;
 
   std::map<Place, ScreenRefs> hubs;
   std::map<Place, DialogueRefs> dialogues;

@@ -9,7 +9,8 @@ class Application {
   virtual void Frame(float seconds) = 0;
   /// True on going to the background, false on coming back.
   virtual void Pause(bool paused) = 0;
-  virtual void Quit() = 0;
+  /// False if it could not save, and would like its window to stay open a moment to say so.
+  virtual bool Quit() = 0;
 };
 
 class SceneLoader {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,18 @@ void SyncFolder(const fs::path& folder) {
   if (directory.is_open()) fsync(directory.get());
 }
 
+/// Where a chain of symbolic links ends: the file to replace.
+fs::path FinalTarget(fs::path file) {
+  constexpr int kMostLinks = 40;
+  for (int link = 0; link < kMostLinks; ++link) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
+    const fs::path target = fs::read_symlink(file);
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  Fail(file, ELOOP);
+}
+
 /// What a game that was killed while writing has left behind.
 void RemoveLeftovers(const fs::path& temporary_stem) {
   std::error_code ignored;
@@ -66,24 +79,39 @@ bool FileStorage::Exists(const fs::path& file) const {
   return lstat(file.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
+ReadCalls ReadCalls::OfTheSystem() {
+  return {.open = [](const char* file, int flags) { return ::open(file, flags); },
+          .read = [](int descriptor, void* buffer,
+                     std::size_t size) { return ::read(descriptor, buffer, size); }};
+}
+
 std::string FileStorage::Read(const fs::path& file, std::size_t limit) const {
   // Without O_NONBLOCK, a pipe in the file's place would hang the game.
-  const Descriptor in(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  int descriptor = -1;
+  do {
+    descriptor = calls_.open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  } while (descriptor < 0 && errno == EINTR);
+  const Descriptor in(descriptor);
   if (!in.is_open()) Fail(file);
+  struct stat status {};
+  if (fstat(in.get(), &status) != 0) Fail(file);
+  if (!S_ISREG(status.st_mode)) Fail(file, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
 
   std::string text;
   std::array<char, 4096> buffer{};
-  for (;;) {
-    const ssize_t count = read(in.get(), buffer.data(), buffer.size());
-    if (count == 0) return text;
+  while (text.size() <= limit) {
+    const ssize_t count = calls_.read(in.get(), buffer.data(), buffer.size());
+    if (count == 0) break;
     if (count < 0 && errno != EINTR) Fail(file);
     if (count > 0) text.append(buffer.data(), static_cast<std::size_t>(count));
-    if (text.size() > limit) Fail(file, EFBIG);
   }
+  return text;
 }
 
-void FileStorage::Write(const fs::path& file, std::string_view text) {
-  fs::create_directories(file.parent_path());
+void FileStorage::Write(const fs::path& link_or_file, std::string_view text) {
+  const fs::path file = FinalTarget(link_or_file);
+  // Where a link leads is the player's choice, and nothing there is made for them.
+  if (file == link_or_file) fs::create_directories(file.parent_path());
   const std::string temporary_stem = file.string() + ".tmp-";
   RemoveLeftovers(temporary_stem);
 
@@ -110,15 +138,38 @@ fs::path FileStorage::MoveAside(const fs::path& file) {
   Fail(file, EEXIST);
 }
 
+std::optional<FolderLock> FolderLock::Take(const fs::path& folder) {
+  fs::create_directories(folder);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) Fail(folder);
+  int result = 0;
+  do {
+    result = flock(descriptor, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) return FolderLock(descriptor);
+  const int error = errno;
+  close(descriptor);
+  if (error == EWOULDBLOCK) return std::nullopt;
+  Fail(folder, error);
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
 fs::path UserDataFolder(std::string_view application) {
-  // A relative or empty XDG_DATA_HOME is to be ignored.
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
+  // Relative paths would give each starting folder a save of its own.
+  const auto is_full_path = [](const char* path) { return path != nullptr && path[0] == '/'; };
+  if (const char* data = std::getenv("XDG_DATA_HOME"); is_full_path(data)) {
     return fs::path(data) / application;
   }
   const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') {
+  if (!is_full_path(home)) {
     const passwd* user = getpwuid(getuid());
-    if (user == nullptr) throw std::runtime_error("cannot find the home folder: set HOME");
+    if (user == nullptr || !is_full_path(user->pw_dir)) {
+      throw std::runtime_error(
+          "cannot find your home folder, where the game keeps its save: set HOME to its full path");
+    }
     home = user->pw_dir;
   }
   return fs::path(home) / ".local" / "share" / application;

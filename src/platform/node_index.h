@@ -13,7 +13,10 @@ namespace velmora {
 /// Finds the named nodes of a finished stage. Asking for one that is missing throws SceneError.
 class NodeIndex {
  public:
-  explicit NodeIndex(const Stage& stage) { Collect(stage.plane()); }
+  explicit NodeIndex(const Stage& stage) {
+    Collect(stage.plane());
+    Collect(stage.notice);
+  }
 
   template <typename T>
   T* One(const std::string& name) const {

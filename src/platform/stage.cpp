@@ -49,21 +49,30 @@ bool Stage::animating() const {
          });
 }
 
+bool Stage::ShowsNotice() const { return notice.shown && !notice.children().empty(); }
+
 std::vector<PlacedNode> Stage::View() const {
   std::vector<PlacedNode> view;
   if (overlay.shown && !overlay.children().empty()) {
     PlaceChildren(overlay, view);
-    return view;
+  } else {
+    for (const auto& screen : plane_.children()) {
+      if (screen->position == camera.position) PlaceChildren(*screen, view);
+    }
   }
-  for (const auto& screen : plane_.children()) {
-    if (screen->position == camera.position) PlaceChildren(*screen, view);
-  }
+  if (ShowsNotice()) PlaceChildren(notice, view);
   return view;
 }
 
 Button* Stage::ButtonAt(Vec2 point) const {
+  std::vector<PlacedNode> view;
+  if (ShowsNotice()) {
+    PlaceChildren(notice, view);
+  } else {
+    view = View();
+  }
   Button* topmost = nullptr;
-  for (const PlacedNode& placed : View()) {
+  for (const PlacedNode& placed : view) {
     auto* button = dynamic_cast<Button*>(placed.node);
     if (button != nullptr && placed.Contains(point)) topmost = button;
   }

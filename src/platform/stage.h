@@ -38,9 +38,11 @@ class Stage {
   void Advance(float seconds);
   bool animating() const;
 
-  /// What is on show, in drawing order: the overlay while it is shown, else the camera's screen.
+  /// What is on show, in drawing order: the overlay while it is shown, else the camera's screen;
+  /// then the notice while it is shown.
   std::vector<PlacedNode> View() const;
-  /// The topmost button on show at that point, enabled or not; null if there is none.
+  /// The topmost button on show at that point, enabled or not; null if there is none. While the
+  /// notice is shown, only its buttons count.
   Button* ButtonAt(Vec2 point) const;
 
   /// Its children are the screens.
@@ -51,9 +53,13 @@ class Stage {
   VideoPlayer videos;
   /// Covers and blocks the whole game while it is shown and has children.
   Node overlay;
+  /// Laid out like a screen, over whatever is on show, and blocks it while shown with children.
+  Node notice;
   ClipPlayer::Listener on_clip_played;
 
  private:
+  bool ShowsNotice() const;
+
   Node plane_;
   std::map<std::string, ClipPlayer, std::less<>> clip_players_;
   std::map<std::string, Picture, std::less<>> pictures_;

@@ -2,6 +2,7 @@
 
 #include "app/scripts.h"
 #include "platform/scene_error.h"
+#include "scene/notices.h"
 #include "scene/screens.h"
 
 namespace velmora {
@@ -41,6 +42,7 @@ void VelmoraApp::LoadMainScene() {
   BuildProgressScreens(context);
   BuildFlowerSearch(context);
   BuildAdvertScreens(context, promotion_);
+  BuildNotice(stage_, [this] { game_.CloseNotice(); });
 
   game_.Bind(stage_);
   promotion_.Launch(stage_);

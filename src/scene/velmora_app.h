@@ -14,7 +14,7 @@ class VelmoraApp : public Application, private SceneLoader {
 
   void Frame(float seconds) override;
   void Pause(bool paused) override { game_.SaveOnPause(paused); }
-  void Quit() override { game_.SaveOnQuit(); }
+  bool Quit() override { return game_.SaveOnQuit(); }
 
   Game& game() { return game_; }
 

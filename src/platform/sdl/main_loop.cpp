@@ -1,12 +1,54 @@
 #include "platform/sdl/main_loop.h"
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace velmora::sdl {
 namespace {
 
 using std::chrono::milliseconds;
+
+/// Xlib ends the process as soon as its connection breaks, from deep inside whatever call noticed.
+/// Its handler is a plain function, so the application that it saves has to be kept here.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): Xlib hands over no context.
+Application* application_on_display = nullptr;
+
+int OnDisplayLost(void* /*display*/) {
+  std::fputs("error: the display has gone away; saving and quitting\n", stderr);
+  if (application_on_display != nullptr) application_on_display->Quit();
+  // Nothing may run that would speak to the display again.
+  _exit(EXIT_FAILURE);
+}
+
+/// SDL opens Xlib itself, so the handler is set through the library that SDL loaded.
+class DisplayWatch {
+ public:
+  explicit DisplayWatch(Application& application) {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    library_ = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (library_ == nullptr) return;
+    using Handler = int (*)(void*);
+    using SetHandler = Handler (*)(Handler);
+    const auto set = reinterpret_cast<SetHandler>(dlsym(library_, "XSetIOErrorHandler"));
+    if (set == nullptr) return;
+    application_on_display = &application;
+    set(&OnDisplayLost);
+  }
+  DisplayWatch(const DisplayWatch&) = delete;
+  DisplayWatch& operator=(const DisplayWatch&) = delete;
+  ~DisplayWatch() {
+    application_on_display = nullptr;
+    if (library_ != nullptr) dlclose(library_);
+  }
+
+ private:
+  void* library_ = nullptr;
+};
 
 /// A little under a sixtieth of a second, so that the display sets the pace where it can.
 constexpr milliseconds kMovingFrame{15};
@@ -15,14 +57,16 @@ constexpr milliseconds kStillFrame{100};
 
 }  // namespace
 
-void MainLoop::Run(const QuitSignals& signals) {
+bool MainLoop::Run(const QuitSignals& signals) {
+  const DisplayWatch watch(application_);
   try {
     RunUntilQuit(signals);
   } catch (...) {
     application_.Quit();
     throw;
   }
-  application_.Quit();
+  if (!quit_on_close_) saved_ = application_.Quit();
+  return saved_;
 }
 
 void MainLoop::RunUntilQuit(const QuitSignals& signals) {
@@ -52,7 +96,7 @@ void MainLoop::WaitForInput() {
 
 void MainLoop::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
+    case SDL_QUIT: Close(); break;
     case SDL_APP_TERMINATING: closed_ = true; break;
     case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
     case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
@@ -80,6 +124,20 @@ void MainLoop::Handle(const SDL_Event& event) {
       break;
     default: break;
   }
+}
+
+void MainLoop::Close() {
+  // Told here, while a failed save can still be said in the window. It is said once: the next
+  // close ends the game, saved or not.
+  RunFrame();
+  saved_ = application_.Quit();
+  // SDL tells of a Wayland compositor that went away as a quit, and there is no window left.
+  const bool display_lost = window_.DisplayLost();
+  if (display_lost) std::fputs("error: the display has gone away; saved and quitting\n", stderr);
+  closed_ = saved_ || kept_open_ || display_lost;
+  saved_ = saved_ && !display_lost;
+  quit_on_close_ = closed_;
+  kept_open_ = true;
 }
 
 void MainLoop::HandleWindowEvent(const SDL_WindowEvent& event) {

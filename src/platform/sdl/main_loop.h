@@ -17,8 +17,12 @@ class MainLoop {
       : application_(application), stage_(stage), window_(window), music_(music), pointer_(stage) {}
 
   /// Returns when the window is closed or a signal arrives. The application is told to quit even
-  /// if an exception ends the loop.
-  void Run(const QuitSignals& signals);
+  /// if an exception ends the loop, and if the display goes away, after which the process ends
+  /// with a failure status. False if the application's last word was that it could not save, or
+  /// if the display went away.
+  bool Run(const QuitSignals& signals);
+  /// As if the window had been closed.
+  void End() { closed_ = true; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -26,6 +30,7 @@ class MainLoop {
   void RunUntilQuit(const QuitSignals& signals);
   void WaitForInput();
   void Handle(const SDL_Event& event);
+  void Close();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void RunFrame();
   void SetPaused(bool paused);
@@ -38,6 +43,10 @@ class MainLoop {
   Clock::time_point last_frame_ = Clock::now();
   bool paused_ = false;
   bool closed_ = false;
+  /// The application could not save on the first close, and is saying so.
+  bool kept_open_ = false;
+  bool quit_on_close_ = false;
+  bool saved_ = false;
 };
 
 }  // namespace velmora::sdl

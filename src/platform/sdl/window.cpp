@@ -1,5 +1,8 @@
 #include "platform/sdl/window.h"
 
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
 #include "platform/sdl/surfaces.h"
 
 #ifdef __GLIBC__
@@ -59,6 +62,23 @@ void Window::Show(const Stage& stage) {
   SDL_RenderPresent(renderer_.get());
   shown_ = std::move(list);
   valid_ = true;
+}
+
+bool Window::DisplayLost() const {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window_.get(), &info) != SDL_TRUE ||
+      info.subsystem != SDL_SYSWM_WAYLAND) {
+    return false;
+  }
+  // The library that SDL loaded, which the game does not link to.
+  void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr) return false;
+  using GetError = int (*)(wl_display*);
+  const auto get_error = reinterpret_cast<GetError>(dlsym(library, "wl_display_get_error"));
+  const bool lost = get_error != nullptr && get_error(info.info.wl.display) != 0;
+  dlclose(library);
+  return lost;
 }
 
 Vec2 Window::ToDesignUnits(int x, int y) const {

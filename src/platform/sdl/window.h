@@ -17,6 +17,9 @@ class Window {
   void Invalidate() { valid_ = false; }
   void ForgetTextures() { painter_.ForgetTextures(); }
 
+  /// True once the Wayland compositor has gone away. Xlib tells of a lost X server itself.
+  bool DisplayLost() const;
+
   /// From the coordinates of a pointer event.
   Vec2 ToDesignUnits(int x, int y) const;
 
