@@ -61,6 +61,11 @@ void Window::Show(const Stage& stage) {
   valid_ = true;
 }
 
+void Window::Resize(SDL_Point size) {
+  SDL_SetWindowSize(window_.get(), size.x, size.y);
+  valid_ = false;
+}
+
 Vec2 Window::ToDesignUnits(int x, int y) const {
   SDL_Point size{};
   SDL_GetWindowSize(window_.get(), &size.x, &size.y);

@@ -17,6 +17,9 @@ class Window {
   void Invalidate() { valid_ = false; }
   void ForgetTextures() { painter_.ForgetTextures(); }
 
+  /// As the player would, by dragging its edge.
+  void Resize(SDL_Point size);
+
   /// From the coordinates of a pointer event.
   Vec2 ToDesignUnits(int x, int y) const;
 
