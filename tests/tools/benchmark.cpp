@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -139,6 +140,8 @@ void PrintWorstFrames(const std::vector<SDL_Point>& sizes,
 int main() try {
   using namespace velmora;
   ConsoleLog log;
+  // Each figure as soon as it is known, as the whole run takes a while.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   // What a frame costs, not how long it then waits for the display.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   const Assets assets = Assets::OfThisProgram();

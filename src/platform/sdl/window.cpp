@@ -53,11 +53,11 @@ Window::Window(const std::string& title, std::string_view icon, const Assets& as
 }
 
 void Window::Show(const Stage& stage) {
-  DisplayList list = ListDisplay(stage);
-  if (valid_ && list == shown_) return;
-  painter_.Draw(list);
+  Frame frame = ListFrame(stage);
+  if (valid_ && frame.shown == shown_) return;
+  painter_.Draw(frame);
   SDL_RenderPresent(renderer_.get());
-  shown_ = std::move(list);
+  shown_ = std::move(frame.shown);
   valid_ = true;
 }
 
