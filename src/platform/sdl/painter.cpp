@@ -48,6 +48,9 @@ void Painter::Draw(const Frame& frame) {
   SDL_Point output{};
   SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
   const Letterbox letterbox(output);
+  // The window has been resized: what was made for its old size won't be needed again soon.
+  if (letterbox.scale != window_scale_) textures_.Clear();
+  window_scale_ = letterbox.scale;
   const bool stretched = frame.video && letterbox.scale > kFinestPictureScale;
   scale_ = stretched ? kFinestPictureScale : letterbox.scale;
   PreparePictures(frame);

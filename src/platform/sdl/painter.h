@@ -56,7 +56,8 @@ class Painter {
   TextureCache textures_;
   PictureLoader loader_;
   Texture video_target_;
-  float scale_ = 1;
+  float window_scale_ = 1;
+  float scale_ = 1;  ///< Of the frame being drawn: less than the window's for a video.
 };
 
 }  // namespace velmora::sdl
