@@ -36,4 +36,15 @@ using DisplayList = std::vector<DrawItem>;
 
 DisplayList ListDisplay(const Stage& stage);
 
+/// One frame, and what the frames after it may need at any moment.
+struct Frame {
+  DisplayList shown;
+  /// The pictures on the screen that are faded out for now, for a clip to bring back.
+  DisplayList standby;
+  /// A video fills the screen, from pictures of no more than 1080 lines.
+  bool video = false;
+};
+
+Frame ListFrame(const Stage& stage);
+
 }  // namespace velmora

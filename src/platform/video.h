@@ -34,6 +34,7 @@ class VideoPlayer {
 
   /// The video on show, which keeps its last frame until it is stopped; empty if there is none.
   const std::string& current() const { return current_; }
+  const Node* canvas() const { return screen_.canvas; }
   bool playing() const { return playhead_.running() != nullptr; }
   const auto& catalogue() const { return videos_; }
 

@@ -1,13 +1,17 @@
-// Times the way from a tap to its picture in a real window, and the frames of every video. Run it
-// through scripts/benchmark.
+// Times the way from a tap to its picture in a real window, and the frames of every video at three
+// window sizes. Run it through scripts/benchmark, whose screen is large enough for all three.
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
+
+#include <sys/resource.h>
 
 #include "platform/sdl/music_loop.h"
 #include "platform/sdl/window.h"
@@ -53,7 +57,7 @@ void PrintMemory(std::string_view title) {
   fmt::print("{:<28} {:.0f} MiB\n", title, kibibytes / 1024);
 }
 
-void MeasureScreens(sdl::Window& window, Player& player) {
+void MeasureScreens(sdl::Window& window, Player& player, const std::string& at) {
   Timings screens;
   Timings lines;
   for (const Sight& sight : Tour()) {
@@ -68,25 +72,66 @@ void MeasureScreens(sdl::Window& window, Player& player) {
       if (!is_line) break;
     }
   }
-  screens.Print("new screen");
-  lines.Print("next line");
+  screens.Print("new screen" + at);
+  lines.Print("next line" + at);
 }
 
-void MeasureVideos(sdl::Window& window, Stage& stage) {
-  // Every fourth frame tells as much as all of them.
-  constexpr float kStep = 4 * Session::kFrameSeconds;
+/// Processor time of the whole process, every thread of the graphics driver included.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Plays every video through, frame by frame as fast as the window takes them. A frame that takes
+/// longer than a sixtieth of a second holds the picture for that long, so the slowest frame of a
+/// video is the longest gap that a player sees in it.
+std::map<std::string, double> MeasureVideos(sdl::Window& window, Stage& stage, SDL_Point size) {
+  window.Resize(size);
+  stage.camera.position = kVideoScreenPosition;
+  window.Show(stage);
+
+  const std::string title = fmt::format("{}x{}", size.x, size.y);
+  std::map<std::string, double> worst;
   Timings frames;
   Timings starts;
-  stage.camera.position = kVideoScreenPosition;
+  int frame_count = 0;
+  const double cpu_before = CpuSeconds();
   for (const auto& entry : stage.videos.catalogue()) {
     const std::string& name = entry.first;
     starts.Add(TimeToPicture(window, stage, [&] { stage.videos.Play(name); }), name);
     while (stage.videos.playing()) {
-      frames.Add(TimeToPicture(window, stage, [&] { stage.videos.Advance(kStep); }), name);
+      const double taken =
+          TimeToPicture(window, stage, [&] { stage.videos.Advance(Session::kFrameSeconds); });
+      frames.Add(taken, name);
+      worst[name] = std::max(worst[name], taken);
+      ++frame_count;
     }
   }
-  starts.Print("start of a video");
-  frames.Print("frame of a video");
+  const double cores = (CpuSeconds() - cpu_before) / (frame_count * double{Session::kFrameSeconds});
+  starts.Print("start of a video, " + title);
+  frames.Print("frame of a video, " + title);
+  fmt::print("{:<28} {:.2f} cores to play them at 60 frames a second\n", "videos, " + title, cores);
+  return worst;
+}
+
+void PrintWorstFrames(const std::vector<SDL_Point>& sizes,
+                      const std::vector<std::map<std::string, double>>& worst) {
+  constexpr double kTwoFrames = 2000.0 / 60;
+  fmt::print("{:<28}", "slowest frame of each video");
+  for (const SDL_Point size : sizes) fmt::print(" {:>10}", fmt::format("{}x{}", size.x, size.y));
+  fmt::print("   (ms; * beyond two frames)\n");
+  for (const auto& [name, _] : worst.front()) {
+    fmt::print("  {:<26}", name);
+    for (const auto& at_size : worst) {
+      const double taken = at_size.at(name);
+      fmt::print(" {:>9.1f}{}", taken, taken > kTwoFrames ? '*' : ' ');
+    }
+    fmt::print("\n");
+  }
 }
 
 }  // namespace
@@ -95,6 +140,8 @@ void MeasureVideos(sdl::Window& window, Stage& stage) {
 int main() try {
   using namespace velmora;
   ConsoleLog log;
+  // Each figure as soon as it is known, as the whole run takes a while.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   // What a frame costs, not how long it then waits for the display.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   const Assets assets = Assets::OfThisProgram();
@@ -104,13 +151,18 @@ int main() try {
   Player player("lang=rus quest_tavor=9");
   window.Show(player.stage());
 
-  MeasureScreens(window, player);
+  MeasureScreens(window, player, "");
   PrintMemory("memory after every screen");
   // With no opponent, the end of a video leads nowhere.
   player.Given("enemy=nobody");
   player.Wait(10);
-  MeasureVideos(window, player.stage());
-  PrintMemory("and after every video");
+  const std::vector<SDL_Point> sizes{{1280, 720}, {1920, 1080}, {3840, 2160}};
+  std::vector<std::map<std::string, double>> worst;
+  for (const SDL_Point size : sizes) worst.push_back(MeasureVideos(window, player.stage(), size));
+  PrintMemory("memory after every video");
+  MeasureScreens(window, player, ", 3840x2160");
+  PrintMemory("and after every screen again");
+  PrintWorstFrames(sizes, worst);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';

@@ -10,7 +10,7 @@ Canvas::Canvas(const Assets& assets, Log& log, SDL_Point size)
       painter_(*renderer_, assets, log) {}
 
 void Canvas::SavePng(const Stage& stage, const std::filesystem::path& file) {
-  painter_.Draw(ListDisplay(stage));
+  painter_.Draw(ListFrame(stage));
   SDL_RenderPresent(renderer_.get());
   if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) throw Error("cannot write " + file.string());
 }

@@ -13,6 +13,8 @@ namespace {
 
 /// The textures kept for later, in screenfuls: enough to go from a hub to its map and back.
 constexpr std::size_t kCachedScreens = 3;
+/// Pixels to a design unit where the pictures have all their detail: 1080 lines.
+constexpr float kFinestPictureScale = 1.5F;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
@@ -42,41 +44,104 @@ Vec2 Letterbox::ToDesignUnits(Vec2 pixel) const {
 Painter::Painter(SDL_Renderer& renderer, const Assets& assets, Log& log)
     : renderer_(renderer), assets_(assets), log_(log), fonts_(assets), textures_(renderer) {}
 
-void Painter::Draw(const DisplayList& list) {
+void Painter::Draw(const Frame& frame) {
   SDL_Point output{};
   SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
   const Letterbox letterbox(output);
-  if (letterbox.scale != scale_) textures_.Clear();
-  scale_ = letterbox.scale;
+  // The window has been resized: what was made for its old size won't be needed again soon.
+  if (letterbox.scale != window_scale_) textures_.Clear();
+  window_scale_ = letterbox.scale;
+  const bool stretched = frame.video && letterbox.scale > kFinestPictureScale;
+  scale_ = stretched ? kFinestPictureScale : letterbox.scale;
+  PreparePictures(frame);
 
-  SDL_RenderSetViewport(&renderer_, &letterbox.area);
+  const SDL_Rect composed{0, 0, Round(kScreenSize.x * scale_), Round(kScreenSize.y * scale_)};
+  SDL_Texture* target = stretched ? VideoTarget({composed.w, composed.h}) : nullptr;
+  SDL_SetRenderTarget(&renderer_, target);
+  SDL_RenderSetViewport(&renderer_, stretched ? &composed : &letterbox.area);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
-  for (const DrawItem& item : list) {
+  for (const DrawItem& item : frame.shown) {
     std::visit([&](const auto& content) { Draw(item, content); }, item.content);
+  }
+  if (stretched) {
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    SDL_RenderSetViewport(&renderer_, nullptr);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+    // At a whole multiple, repeating each pixel is as faithful as blending, at a part of the cost.
+    const bool whole = letterbox.area.w % composed.w == 0 && letterbox.area.h % composed.h == 0;
+    SDL_SetTextureScaleMode(target, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(&renderer_, target, nullptr, &letterbox.area);
+  } else {
+    video_target_.reset();
   }
   textures_.EndFrame(kCachedScreens * 4 *
                      static_cast<std::size_t>(letterbox.area.w * letterbox.area.h));
 }
 
+void Painter::ForgetTextures() {
+  textures_.Clear();
+  video_target_.reset();
+}
+
+void Painter::PreparePictures(const Frame& frame) {
+  std::vector<std::string> missing;
+  for (const DrawItem& item : frame.shown) {
+    const auto* picture = std::get_if<DrawnPicture>(&item.content);
+    if (picture == nullptr) continue;
+    std::string key = PictureKey(item, *picture);
+    if (textures_.Find(key) != nullptr) continue;
+    loader_.Hurry(key, ReadJob(item, *picture));
+    missing.push_back(std::move(key));
+  }
+  for (const DrawItem& item : frame.standby) {
+    const auto& picture = std::get<DrawnPicture>(item.content);
+    const std::string key = PictureKey(item, picture);
+    if (textures_.Find(key) == nullptr) loader_.Prefetch(key, ReadJob(item, picture));
+  }
+  // They are read side by side, and only the last to finish is waited for.
+  for (const std::string& key : missing) {
+    if (textures_.Find(key) == nullptr) Keep(key, loader_.Wait(key));
+  }
+  for (auto& [key, loaded] : loader_.TakeFinished()) Keep(key, std::move(loaded));
+}
+
+std::string Painter::PictureKey(const DrawItem& item, const DrawnPicture& picture) const {
+  const SDL_Point size = Pixels(item.size);
+  return fmt::format("picture {} {} {}", size.x, size.y, picture.file);
+}
+
+PictureLoader::Job Painter::ReadJob(const DrawItem& item, const DrawnPicture& picture) const {
+  const Assets::Detail detail = scale_ <= 1 ? Assets::Detail::k720 : Assets::Detail::k1080;
+  return [assets = assets_, file = picture.file, size = Pixels(item.size), detail] {
+    return ReadPicture(assets, file, size, detail);
+  };
+}
+
+void Painter::Keep(const std::string& key, LoadedPicture loaded) {
+  // One damaged picture is no reason to end a game with unsaved progress.
+  for (const std::string& error : loaded.errors) log_.Error(error);
+  textures_.Add(key, std::move(loaded.surface));
+}
+
+SDL_Texture* Painter::VideoTarget(SDL_Point size) {
+  SDL_Point made{};
+  if (video_target_) SDL_QueryTexture(video_target_.get(), nullptr, nullptr, &made.x, &made.y);
+  if (!video_target_ || made.x != size.x || made.y != size.y) {
+    video_target_.reset(Checked(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                                "cannot make a texture"));
+    SDL_SetTextureBlendMode(video_target_.get(), SDL_BLENDMODE_NONE);
+  }
+  return video_target_.get();
+}
+
 void Painter::Draw(const DrawItem& item, const DrawnPicture& picture) {
   const SDL_Point size = Pixels(item.size);
-  const auto load = [&]() -> Surface {
-    try {
-      // The coarser file loads in half the time and memory, but a close-up may outgrow it.
-      if (scale_ <= 1) {
-        Surface coarse = LoadPicture(assets_.PictureFile(picture.file, Assets::Detail::k720), size);
-        if (coarse->w >= size.x) return coarse;
-      }
-      return LoadPicture(assets_.PictureFile(picture.file), size);
-    } catch (const Error& error) {
-      // One damaged picture is no reason to end a game with unsaved progress.
-      log_.Error(error.what());
-      return nullptr;
-    }
-  };
-  const std::string key = fmt::format("picture {} {} {}", size.x, size.y, picture.file);
-  Copy(textures_.Get(key, load), size, item.placement, picture.tint);
+  if (const TextureCache::Entry* entry = textures_.Find(PictureKey(item, picture))) {
+    Copy(*entry, size, item.placement, picture.tint);
+  }
 }
 
 void Painter::Draw(const DrawItem& item, const PlateStyle& style) {
@@ -89,9 +154,10 @@ void Painter::Draw(const DrawItem& item, const PlateStyle& style) {
     SDL_RenderFillRectF(&renderer_, &target);
     return;
   }
-  const std::string key = fmt::format(
-      "plate {} {} {} {} {} {}", size.x, size.y, std::bit_cast<std::uint32_t>(style.fill),
-      std::bit_cast<std::uint32_t>(style.outline), style.outline_width, style.radius);
+  const std::string key =
+      fmt::format("plate {} {} {} {} {} {} {}", size.x, size.y, scale_,
+                  std::bit_cast<std::uint32_t>(style.fill),
+                  std::bit_cast<std::uint32_t>(style.outline), style.outline_width, style.radius);
   Copy(textures_.Get(key, [&] { return PaintPlate(style, size, scale_); }), size, item.placement,
        Color{});
 }

@@ -3,6 +3,7 @@
 #include "platform/assets.h"
 #include "platform/display_list.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/picture_loader.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/services.h"
 
@@ -18,19 +19,28 @@ struct Letterbox {
   SDL_Rect area;
 };
 
-/// Draws display lists. Text, plates and pictures are made for the very pixels they cover, so they
-/// are sharp at any size.
+/// Draws frames. Text, plates and pictures are made for the very pixels they cover, so they are
+/// sharp at any size; but a video, whose pictures hold no more than 1080 lines, is put together at
+/// no more than that and then stretched, at a fraction of the cost.
 class Painter {
  public:
   Painter(SDL_Renderer& renderer, const Assets& assets, Log& log);
 
-  void Draw(const DisplayList& list);
+  void Draw(const Frame& frame);
   /// For when the graphics device has lost the textures.
-  void ForgetTextures() { textures_.Clear(); }
+  void ForgetTextures();
 
   FontMetrics& font_metrics() { return fonts_; }
 
  private:
+  /// Every picture of the frame has a texture after this, and those on standby are on the way.
+  void PreparePictures(const Frame& frame);
+  std::string PictureKey(const DrawItem& item, const DrawnPicture& picture) const;
+  PictureLoader::Job ReadJob(const DrawItem& item, const DrawnPicture& picture) const;
+  void Keep(const std::string& key, LoadedPicture loaded);
+  /// Where a video is put together, at `size`.
+  SDL_Texture* VideoTarget(SDL_Point size);
+
   void Draw(const DrawItem& item, const DrawnPicture& picture);
   void Draw(const DrawItem& item, const PlateStyle& style);
   void Draw(const DrawItem& item, const DrawnText& text);
@@ -44,7 +54,10 @@ class Painter {
   Log& log_;
   Fonts fonts_;
   TextureCache textures_;
-  float scale_ = 1;
+  PictureLoader loader_;
+  Texture video_target_;
+  float window_scale_ = 1;
+  float scale_ = 1;  ///< Of the frame being drawn: less than the window's for a video.
 };
 
 }  // namespace velmora::sdl

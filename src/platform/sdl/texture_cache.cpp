@@ -6,14 +6,19 @@
 
 namespace velmora::sdl {
 
-const TextureCache::Entry& TextureCache::Get(const std::string& key,
-                                             const std::function<Surface()>& make) {
-  const auto [place, is_new] = entries_.try_emplace(key);
-  Entry& entry = place->second;
-  entry.last_used = frame_;
-  if (!is_new) return entry;
+const TextureCache::Entry* TextureCache::Find(const std::string& key) {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return nullptr;
+  found->second.last_used = frame_;
+  return &found->second;
+}
 
-  if (const Surface surface = make()) {
+const TextureCache::Entry& TextureCache::Add(const std::string& key, Surface surface) {
+  Entry& entry = entries_[key];
+  bytes_ -= entry.bytes();
+  entry = Entry{};
+  entry.last_used = frame_;
+  if (surface) {
     entry.texture.reset(
         Checked(SDL_CreateTextureFromSurface(&renderer_, surface.get()), "cannot make a texture"));
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
@@ -22,6 +27,12 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key,
     bytes_ += entry.bytes();
   }
   return entry;
+}
+
+const TextureCache::Entry& TextureCache::Get(const std::string& key,
+                                             const std::function<Surface()>& make) {
+  if (const Entry* entry = Find(key)) return *entry;
+  return Add(key, make());
 }
 
 void TextureCache::EndFrame(std::size_t budget_bytes) {

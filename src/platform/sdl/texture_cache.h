@@ -23,7 +23,11 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  /// Valid until the end of the frame.
+  /// These three are valid until the end of the frame, and keep the entry for the frame.
+  /// Null if there is no such entry.
+  const Entry* Find(const std::string& key);
+  /// A null surface stands for one that could not be made, which is not tried again.
+  const Entry& Add(const std::string& key, Surface surface);
   const Entry& Get(const std::string& key, const std::function<Surface()>& make);
   /// What the frame has used stays, even beyond the budget.
   void EndFrame(std::size_t budget_bytes);

@@ -56,11 +56,11 @@ Window::Window(const std::string& title, std::string_view icon, const Assets& as
 }
 
 void Window::Show(const Stage& stage) {
-  DisplayList list = ListDisplay(stage);
-  if (valid_ && list == shown_) return;
-  painter_.Draw(list);
+  Frame frame = ListFrame(stage);
+  if (valid_ && frame.shown == shown_) return;
+  painter_.Draw(frame);
   SDL_RenderPresent(renderer_.get());
-  shown_ = std::move(list);
+  shown_ = std::move(frame.shown);
   valid_ = true;
 }
 
@@ -79,6 +79,11 @@ bool Window::DisplayLost() const {
   const bool lost = get_error != nullptr && get_error(info.info.wl.display) != 0;
   dlclose(library);
   return lost;
+}
+
+void Window::Resize(SDL_Point size) {
+  SDL_SetWindowSize(window_.get(), size.x, size.y);
+  valid_ = false;
 }
 
 Vec2 Window::ToDesignUnits(int x, int y) const {

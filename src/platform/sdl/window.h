@@ -20,6 +20,9 @@ class Window {
   /// True once the Wayland compositor has gone away. Xlib tells of a lost X server itself.
   bool DisplayLost() const;
 
+  /// As the player would, by dragging its edge.
+  void Resize(SDL_Point size);
+
   /// From the coordinates of a pointer event.
   Vec2 ToDesignUnits(int x, int y) const;
 

@@ -1,0 +1,150 @@
+// Pictures reach the screen whole: from whichever file of theirs can be read, and known to the
+// painter before the frame that first shows them.
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/grid.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/picture_loader.h"
+#include "support/player.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBackdrop = "places/dango_stall";
+
+enum class File { kIntact, kDamaged, kMissing };
+
+/// An assets folder with just one picture, each of whose two files is intact, damaged or missing.
+class OnePicture {
+ public:
+  OnePicture(File coarse, File fine) {
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "manifest.txt").flush();
+    Place(Assets::Detail::k720, coarse);
+    Place(Assets::Detail::k1080, fine);
+  }
+  OnePicture(const OnePicture&) = delete;
+  OnePicture& operator=(const OnePicture&) = delete;
+  ~OnePicture() { fs::remove_all(folder_); }
+
+  Assets assets() const { return Assets(folder_); }
+
+ private:
+  void Place(Assets::Detail detail, File file) const {
+    const fs::path to = assets().PictureFile(kBackdrop, detail);
+    fs::create_directories(to.parent_path());
+    if (file == File::kMissing) return;
+    fs::copy_file(Assets::OfThisProgram().PictureFile(kBackdrop, detail), to);
+    // What a bad sector or a broken download leaves: a file of the right size that says nothing.
+    if (file == File::kDamaged) std::ofstream(to, std::ios::in | std::ios::binary) << "damaged";
+  }
+
+  fs::path folder_ =
+      fs::temp_directory_path() /
+      ("velmora-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST(PictureLoading, FallsBackOnTheOtherFileOfAPicture) {
+  struct Case {
+    File coarse, fine;
+    SDL_Point size;
+    Assets::Detail first;
+    int width;  ///< Of the picture read; 0 for none.
+    std::size_t errors;
+  };
+  // A 720-line window asks for the coarse file first, a larger one for the fine file.
+  const Case cases[] = {
+      {File::kDamaged, File::kIntact, {1280, 720}, Assets::Detail::k720, 1280, 1},
+      {File::kMissing, File::kIntact, {1280, 720}, Assets::Detail::k720, 1280, 1},
+      {File::kIntact, File::kDamaged, {1920, 1080}, Assets::Detail::k1080, 1280, 1},
+      {File::kIntact, File::kMissing, {1280, 720}, Assets::Detail::k1080, 1280, 1},
+      {File::kDamaged, File::kDamaged, {1280, 720}, Assets::Detail::k720, 0, 2},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << static_cast<int>(each.coarse) << static_cast<int>(each.fine) << " for "
+                 << each.size.y << " lines");
+    const OnePicture picture(each.coarse, each.fine);
+    const sdl::LoadedPicture loaded =
+        sdl::ReadPicture(picture.assets(), std::string(kBackdrop), each.size, each.first);
+    EXPECT_EQ(loaded.surface ? loaded.surface->w : 0, each.width);
+    EXPECT_EQ(loaded.errors.size(), each.errors);
+  }
+}
+
+TEST(PictureLoading, ADamagedCoarseBackdropIsDrawnFromItsFineTwin) {
+  const OnePicture picture(File::kDamaged, File::kIntact);
+  Stage stage;
+  Node& screen = stage.AddScreen({});
+  screen.Add<Image>(kScreenCentre, kScreenSize).picture.file = kBackdrop;
+
+  RecordingLog log;
+  sdl::Canvas canvas(picture.assets(), log);
+  const fs::path png = fs::temp_directory_path() / "velmora-backdrop.png";
+  canvas.SavePng(stage, png);
+  const sdl::Surface shot(IMG_Load(png.c_str()));
+  fs::remove(png);
+  ASSERT_TRUE(shot);
+
+  // Black where nothing was drawn.
+  const sdl::Surface pixels(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  int lit = 0;
+  for (int y = 0; y < pixels->h; y += 40) {
+    for (int x = 0; x < pixels->w; x += 40) {
+      const auto* pixel = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4;
+      lit += pixel[0] + pixel[1] + pixel[2] > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(lit, 500) << "of 576 points";
+  EXPECT_THAT(log.errors, ::testing::ElementsAre(::testing::HasSubstr("/720/")));
+}
+
+/// What the painter can read ahead: a picture of the frame, or one waiting on the screen.
+std::set<std::string> Known(const Frame& frame) {
+  std::set<std::string> known;
+  for (const DisplayList* list : {&frame.shown, &frame.standby}) {
+    for (const DrawItem& item : *list) {
+      if (const auto* picture = std::get_if<DrawnPicture>(&item.content)) {
+        known.insert(picture->file + " " + std::to_string(item.size.x) + "x" +
+                     std::to_string(item.size.y));
+      }
+    }
+  }
+  return known;
+}
+
+TEST(PictureLoading, EveryPictureOfAVideoIsKnownAtItsFirstFrame) {
+  Player player;
+  player.Given("enemy=nobody");
+  Stage& stage = player.stage();
+  stage.camera.position = kVideoScreenPosition;
+  for (const auto& entry : stage.videos.catalogue()) {
+    const std::string& name = entry.first;
+    stage.videos.Play(name);
+    const Frame first = ListFrame(stage);
+    EXPECT_TRUE(first.video) << name;
+    const std::set<std::string> known = Known(first);
+    while (stage.videos.playing()) {
+      stage.videos.Advance(2 * Session::kFrameSeconds);
+      const Frame frame = ListFrame(stage);
+      std::set<std::string> unknown;
+      std::ranges::set_difference(Known({frame.shown, {}, false}), known,
+                                  std::inserter(unknown, unknown.end()));
+      ASSERT_THAT(unknown, ::testing::IsEmpty()) << name;
+    }
+  }
+  stage.camera.position = {};
+  EXPECT_FALSE(ListFrame(stage).video);
+}
+
+}  // namespace
+}  // namespace velmora
