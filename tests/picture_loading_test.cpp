@@ -12,6 +12,7 @@
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/picture_loader.h"
 #include "support/player.h"
+#include "support/scratch_folder.h"
 
 namespace velmora {
 namespace {
@@ -26,16 +27,11 @@ enum class File { kIntact, kDamaged, kMissing };
 class OnePicture {
  public:
   OnePicture(File coarse, File fine) {
-    fs::create_directories(folder_);
-    std::ofstream(folder_ / "manifest.txt").flush();
+    std::ofstream(folder_.path() / "manifest.txt").flush();
     Place(Assets::Detail::k720, coarse);
     Place(Assets::Detail::k1080, fine);
   }
-  OnePicture(const OnePicture&) = delete;
-  OnePicture& operator=(const OnePicture&) = delete;
-  ~OnePicture() { fs::remove_all(folder_); }
-
-  Assets assets() const { return Assets(folder_); }
+  Assets assets() const { return Assets(folder_.path()); }
 
  private:
   void Place(Assets::Detail detail, File file) const {
@@ -47,10 +43,7 @@ class OnePicture {
     if (file == File::kDamaged) std::ofstream(to, std::ios::in | std::ios::binary) << "damaged";
   }
 
-  fs::path folder_ =
-      fs::temp_directory_path() /
-      ("velmora-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  ScratchFolder folder_;
 };
 
 TEST(PictureLoading, FallsBackOnTheOtherFileOfAPicture) {
@@ -89,10 +82,10 @@ TEST(PictureLoading, ADamagedCoarseBackdropIsDrawnFromItsFineTwin) {
 
   RecordingLog log;
   sdl::Canvas canvas(picture.assets(), log);
-  const fs::path png = fs::temp_directory_path() / "velmora-backdrop.png";
+  const ScratchFolder shots;
+  const fs::path png = shots.path() / "backdrop.png";
   canvas.SavePng(stage, png);
   const sdl::Surface shot(IMG_Load(png.c_str()));
-  fs::remove(png);
   ASSERT_TRUE(shot);
 
   // Black where nothing was drawn.
