@@ -1,5 +1,7 @@
 // Times the way from a tap to its picture in a real window, and the frames of every video at three
 // window sizes. Run it through scripts/benchmark, whose screen is large enough for all three.
+// `benchmark videos N` plays only every Nth video, at 1920x1080 and 3840x2160, and nothing else:
+// a quick comparison of the two for a change to the drawing of videos.
 
 #include <fmt/core.h>
 
@@ -89,7 +91,8 @@ double CpuSeconds() {
 /// Plays every video through, frame by frame as fast as the window takes them. A frame that takes
 /// longer than a sixtieth of a second holds the picture for that long, so the slowest frame of a
 /// video is the longest gap that a player sees in it.
-std::map<std::string, double> MeasureVideos(sdl::Window& window, Stage& stage, SDL_Point size) {
+std::map<std::string, double> MeasureVideos(sdl::Window& window, Stage& stage, SDL_Point size,
+                                            std::size_t every = 1) {
   window.Resize(size);
   stage.camera.position = kVideoScreenPosition;
   window.Show(stage);
@@ -100,7 +103,9 @@ std::map<std::string, double> MeasureVideos(sdl::Window& window, Stage& stage, S
   Timings starts;
   int frame_count = 0;
   const double cpu_before = CpuSeconds();
+  std::size_t index = 0;
   for (const auto& entry : stage.videos.catalogue()) {
+    if (index++ % every != 0) continue;
     const std::string& name = entry.first;
     starts.Add(TimeToPicture(window, stage, [&] { stage.videos.Play(name); }), name);
     while (stage.videos.playing()) {
@@ -137,7 +142,7 @@ void PrintWorstFrames(const std::vector<SDL_Point>& sizes,
 }  // namespace
 }  // namespace velmora
 
-int main() try {
+int main(int argc, char** argv) try {
   using namespace velmora;
   ConsoleLog log;
   // Each figure as soon as it is known, as the whole run takes a while.
@@ -150,6 +155,16 @@ int main() try {
   music.Start();
   Player player("lang=rus quest_tavor=9");
   window.Show(player.stage());
+  if (argc == 3 && std::string_view(argv[1]) == "videos") {
+    const auto every = static_cast<std::size_t>(std::stoi(argv[2]));
+    player.Given("enemy=nobody");
+    player.Wait(10);
+    for (const SDL_Point size : {SDL_Point{1920, 1080}, SDL_Point{3840, 2160}}) {
+      MeasureVideos(window, player.stage(), size, every);
+      PrintMemory("memory after those videos");
+    }
+    return EXIT_SUCCESS;
+  }
 
   MeasureScreens(window, player, "");
   PrintMemory("memory after every screen");

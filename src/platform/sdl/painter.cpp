@@ -67,8 +67,11 @@ void Painter::Draw(const Frame& frame) {
   if (stretched) {
     SDL_SetRenderTarget(&renderer_, nullptr);
     SDL_RenderSetViewport(&renderer_, nullptr);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer_);
+    // Where the stretch covers the whole window, clearing it first would fill every pixel twice.
+    if (letterbox.area.w < output.x || letterbox.area.h < output.y) {
+      SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(&renderer_);
+    }
     // At a whole multiple, repeating each pixel is as faithful as blending, at a part of the cost.
     const bool whole = letterbox.area.w % composed.w == 0 && letterbox.area.h % composed.h == 0;
     SDL_SetTextureScaleMode(target, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -76,8 +79,9 @@ void Painter::Draw(const Frame& frame) {
   } else {
     video_target_.reset();
   }
-  textures_.EndFrame(kCachedScreens * 4 *
-                     static_cast<std::size_t>(letterbox.area.w * letterbox.area.h));
+  // Sized by the pixels composed, not the window's: a video's pictures are made for 1080 lines even
+  // in a larger window, and as many screenfuls of them keep it as smooth there as at 1080p.
+  textures_.EndFrame(kCachedScreens * 4 * static_cast<std::size_t>(composed.w * composed.h));
 }
 
 void Painter::ForgetTextures() {
