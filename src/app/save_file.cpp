@@ -92,7 +92,7 @@ void SaveFile::ReplaceUnknownKeys(Save& save) {
 
 std::string LanguageOfSave(const Storage& storage) {
   try {
-    const std::string lang = ReadFrom(storage, storage.DataFolder() / "VKD.json").lang;
+    const std::string lang = ReadFrom(storage, SaveFile::PathIn(storage)).lang;
     return FindLanguage(lang) ? lang : "none";
   } catch (const std::runtime_error&) {
     return "none";

@@ -25,8 +25,12 @@ class SaveFile {
  public:
   enum class Outcome { kSaved, kFailed, kSwitchedOff };
 
-  SaveFile(Storage& storage, Log& log)
-      : storage_(storage), log_(log), path_(storage.DataFolder() / "VKD.json") {}
+  SaveFile(Storage& storage, Log& log) : storage_(storage), log_(log), path_(PathIn(storage)) {}
+
+  /// Where the save of `storage` is kept.
+  static std::filesystem::path PathIn(const Storage& storage) {
+    return storage.DataFolder() / "VKD.json";
+  }
 
   /// Nothing on a first run, or if the file is damaged or cannot be read. Only a file whose text
   /// was read and found damaged is moved aside; one that cannot be read is left as it is, and this
