@@ -41,10 +41,15 @@ Vec2 Letterbox::ToDesignUnits(Vec2 pixel) const {
   return (pixel - Vec2{static_cast<float>(area.x), static_cast<float>(area.y)}) * (1 / scale);
 }
 
-Painter::Painter(SDL_Renderer& renderer, const Assets& assets, Log& log)
-    : renderer_(renderer), assets_(assets), log_(log), fonts_(assets), textures_(renderer) {}
+Painter::Painter(SDL_Renderer& renderer, const Assets& assets, Log& log, WindowStretch* stretch)
+    : renderer_(renderer),
+      stretch_(stretch),
+      assets_(assets),
+      log_(log),
+      fonts_(assets),
+      textures_(renderer) {}
 
-void Painter::Draw(const Frame& frame) {
+bool Painter::Draw(const Frame& frame) {
   SDL_Point output{};
   SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
   const Letterbox letterbox(output);
@@ -64,24 +69,29 @@ void Painter::Draw(const Frame& frame) {
   for (const DrawItem& item : frame.shown) {
     std::visit([&](const auto& content) { Draw(item, content); }, item.content);
   }
-  if (stretched) {
-    SDL_SetRenderTarget(&renderer_, nullptr);
+  // At a whole multiple, repeating each pixel is as faithful as blending, at a part of the cost.
+  const bool whole = letterbox.area.w % composed.w == 0 && letterbox.area.h % composed.h == 0;
+  const bool in_window = stretched && whole && stretch_ != nullptr &&
+                         stretch_->Show(letterbox.area, letterbox.area.w / composed.w);
+  if (stretched) SDL_SetRenderTarget(&renderer_, nullptr);
+  if (stretched && !in_window) {
     SDL_RenderSetViewport(&renderer_, nullptr);
     // Where the stretch covers the whole window, clearing it first would fill every pixel twice.
     if (letterbox.area.w < output.x || letterbox.area.h < output.y) {
       SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
       SDL_RenderClear(&renderer_);
     }
-    // At a whole multiple, repeating each pixel is as faithful as blending, at a part of the cost.
-    const bool whole = letterbox.area.w % composed.w == 0 && letterbox.area.h % composed.h == 0;
     SDL_SetTextureScaleMode(target, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(&renderer_, target, nullptr, &letterbox.area);
-  } else {
+  }
+  if (!stretched) {
     video_target_.reset();
+    if (stretch_ != nullptr) stretch_->Release();
   }
   // Sized by the pixels composed, not the window's: a video's pictures are made for 1080 lines even
   // in a larger window, and as many screenfuls of them keep it as smooth there as at 1080p.
   textures_.EndFrame(kCachedScreens * 4 * static_cast<std::size_t>(composed.w * composed.h));
+  return !in_window;
 }
 
 void Painter::ForgetTextures() {

@@ -5,6 +5,7 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/picture_loader.h"
 #include "platform/sdl/texture_cache.h"
+#include "platform/sdl/window_stretch.h"
 #include "platform/services.h"
 
 namespace velmora::sdl {
@@ -24,9 +25,12 @@ struct Letterbox {
 /// no more than that and then stretched, at a fraction of the cost.
 class Painter {
  public:
-  Painter(SDL_Renderer& renderer, const Assets& assets, Log& log);
+  /// With `stretch`, a video is stretched into the window by it where it can.
+  Painter(SDL_Renderer& renderer, const Assets& assets, Log& log, WindowStretch* stretch = nullptr);
 
-  void Draw(const Frame& frame);
+  /// Returns false where the frame is in the window already, with nothing for the renderer to
+  /// present.
+  bool Draw(const Frame& frame);
   /// For when the graphics device has lost the textures.
   void ForgetTextures();
 
@@ -50,6 +54,7 @@ class Painter {
             Color tint);
 
   SDL_Renderer& renderer_;
+  WindowStretch* stretch_;
   Assets assets_;
   Log& log_;
   Fonts fonts_;

@@ -49,7 +49,8 @@ Window::Window(const std::string& title, std::string_view icon, const Assets& as
     : window_(OpenWindow(title)),
       renderer_(Checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
                         "cannot draw into the window")),
-      painter_(*renderer_, assets, log) {
+      stretch_(*window_, *renderer_),
+      painter_(*renderer_, assets, log, &stretch_) {
   SDL_SetWindowMinimumSize(window_.get(), 480, 270);
   SDL_SetWindowIcon(window_.get(), LoadPicture(assets.PictureFile(icon), {128, 128}).get());
   SDL_StopTextInput();
@@ -58,8 +59,7 @@ Window::Window(const std::string& title, std::string_view icon, const Assets& as
 void Window::Show(const Stage& stage) {
   Frame frame = ListFrame(stage);
   if (valid_ && frame.shown == shown_) return;
-  painter_.Draw(frame);
-  SDL_RenderPresent(renderer_.get());
+  if (painter_.Draw(frame)) SDL_RenderPresent(renderer_.get());
   shown_ = std::move(frame.shown);
   valid_ = true;
 }

@@ -37,6 +37,7 @@ class Window {
   VideoSystem video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
   RendererHandle renderer_;
+  WindowStretch stretch_;
   Painter painter_;
   DisplayList shown_;
   bool valid_ = false;

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A video in a window twice as tall as 1080 lines is its 1080-line picture with every pixel
+# repeated, bars and all:  stretch_test.sh SHOW_VIDEO
+set -euo pipefail
+
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 HOME=$scratch XDG_DATA_HOME=$scratch
+
+# Taller than the screen's shape, so that both windows have bars above and below.
+Xvfb -displayfd 3 -screen 0 3840x2400x24 -fbdir "$scratch" -nolisten tcp -noreset \
+  3>"$scratch/display" 2>/dev/null &
+for _ in {1..100}; do [[ -s $scratch/display ]] && break; sleep 0.1; done
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY
+
+coproc video { "$1" dorvan_lose1_brumm 1.5 2>"$scratch/log"; }
+# show SIZE FILE: the top left of the screen, once the window holds the frame at that size.
+show() {
+  echo "$1" >&"${video[1]}"
+  read -r -t 60 -u "${video[0]}" answer || { cat "$scratch/log"; exit 1; }
+  [[ $answer == shown ]]
+  cp "$scratch/Xvfb_screen0" "$2"
+}
+show 1920x1200 "$scratch/small"
+xdotool windowmove --sync "$(xdotool search --name '^Velmora video$')" 0 0
+show 1920x1200 "$scratch/small"
+show 3840x2400 "$scratch/large"
+
+python3 - "$scratch/small" "$scratch/large" <<'PYTHON'
+import struct
+import sys
+
+def screen(path):
+    data = open(path, "rb").read()
+    header = struct.unpack(">25I", data[:100])  # The XWD format.
+    start, stride = header[0] + header[19] * 12, header[12]
+    return lambda x, y, n: data[start + y * stride + x * 4:start + y * stride + (x + n) * 4]
+
+small, large = map(screen, sys.argv[1:])
+bar = bytes(4 * 1920)
+assert small(0, 0, 1920) == bar and large(0, 0, 3840) == large(0, 119, 3840) == bar * 2
+assert small(0, 1199, 1920) == bar and large(0, 2399, 3840) == bar * 2
+assert small(0, 600, 1920) != bar, "nothing was drawn"
+
+unlike = 0
+for y in range(1200):
+    row = small(0, y, 1920)
+    upper, lower = large(0, 2 * y, 3840), large(0, 2 * y + 1, 3840)
+    assert upper == lower, f"rows {2 * y} and {2 * y + 1} differ"
+    assert upper[0::8] == upper[4::8] and upper[1::8] == upper[5::8] and upper[2::8] == upper[6::8]
+    for i in range(0, len(row), 4):
+        if max(abs(a - b) for a, b in zip(row[i:i + 3], upper[2 * i:2 * i + 3])) > 2:
+            unlike += 1
+assert unlike < 1920 * 1080 // 1000, f"{unlike} pixels unlike those at 1080 lines"
+PYTHON
