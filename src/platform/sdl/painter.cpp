@@ -69,22 +69,12 @@ bool Painter::Draw(const Frame& frame) {
   for (const DrawItem& item : frame.shown) {
     std::visit([&](const auto& content) { Draw(item, content); }, item.content);
   }
-  // At a whole multiple, repeating each pixel is as faithful as blending, at a part of the cost.
-  const bool whole = letterbox.area.w % composed.w == 0 && letterbox.area.h % composed.h == 0;
-  const bool in_window = stretched && whole && stretch_ != nullptr &&
-                         stretch_->Show(letterbox.area, letterbox.area.w / composed.w);
-  if (stretched) SDL_SetRenderTarget(&renderer_, nullptr);
-  if (stretched && !in_window) {
-    SDL_RenderSetViewport(&renderer_, nullptr);
-    // Where the stretch covers the whole window, clearing it first would fill every pixel twice.
-    if (letterbox.area.w < output.x || letterbox.area.h < output.y) {
-      SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-      SDL_RenderClear(&renderer_);
-    }
-    SDL_SetTextureScaleMode(target, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(&renderer_, target, nullptr, &letterbox.area);
-  }
-  if (!stretched) {
+  bool in_window = false;
+  if (stretched) {
+    in_window = stretch_ != nullptr && stretch_->Show(letterbox.area);
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    if (!in_window) Stretch(*target, letterbox.area, output);
+  } else {
     video_target_.reset();
     if (stretch_ != nullptr) stretch_->Release();
   }
@@ -149,6 +139,21 @@ SDL_Texture* Painter::VideoTarget(SDL_Point size) {
     SDL_SetTextureBlendMode(video_target_.get(), SDL_BLENDMODE_NONE);
   }
   return video_target_.get();
+}
+
+void Painter::Stretch(SDL_Texture& composed, const SDL_Rect& area, SDL_Point output) {
+  SDL_RenderSetViewport(&renderer_, nullptr);
+  // Where the stretch covers the whole window, clearing it first would fill every pixel twice.
+  if (area.w < output.x || area.h < output.y) {
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+  }
+  SDL_Point size{};
+  SDL_QueryTexture(&composed, nullptr, nullptr, &size.x, &size.y);
+  // At a whole multiple, repeating each pixel is as faithful as blending, at a part of the cost.
+  const bool whole = area.w % size.x == 0 && area.h % size.y == 0;
+  SDL_SetTextureScaleMode(&composed, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_RenderCopy(&renderer_, &composed, nullptr, &area);
 }
 
 void Painter::Draw(const DrawItem& item, const DrawnPicture& picture) {

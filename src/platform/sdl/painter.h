@@ -44,6 +44,8 @@ class Painter {
   void Keep(const std::string& key, LoadedPicture loaded);
   /// Where a video is put together, at `size`.
   SDL_Texture* VideoTarget(SDL_Point size);
+  /// Across `area` of the window, whose renderer output is `output` pixels.
+  void Stretch(SDL_Texture& composed, const SDL_Rect& area, SDL_Point output);
 
   void Draw(const DrawItem& item, const DrawnPicture& picture);
   void Draw(const DrawItem& item, const PlateStyle& style);

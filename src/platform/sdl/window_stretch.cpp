@@ -94,7 +94,7 @@ WindowStretch::WindowStretch(SDL_Window& window, SDL_Renderer& renderer)
   if (usable_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-bool WindowStretch::Show(SDL_Rect area, int factor) {
+bool WindowStretch::Show(const SDL_Rect& area) {
   if (!usable_) return false;
   SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
   SDL_Surface* window = SDL_GetWindowSurface(&window_);
@@ -104,10 +104,11 @@ bool WindowStretch::Show(SDL_Rect area, int factor) {
     usable_ = false;
     return false;
   }
+  const int factor = area.w / size.x;
   // Read back below as the window takes them: blue, green, red and a byte that it ignores.
   const std::uint32_t format = window->format->format;
-  if ((format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) || area.x < 0 ||
-      area.y < 0 || area.w != size.x * factor || area.h != size.y * factor ||
+  if (factor < 1 || (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) ||
+      area.x < 0 || area.y < 0 || area.w != size.x * factor || area.h != size.y * factor ||
       area.x + area.w > window->w || area.y + area.h > window->h) {
     return false;
   }

@@ -20,9 +20,9 @@ class WindowStretch {
  public:
   WindowStretch(SDL_Window& window, SDL_Renderer& renderer);
 
-  /// Shows the renderer's target, `factor` times its size, at `area` of the window, or returns
-  /// false and does nothing.
-  bool Show(SDL_Rect area, int factor);
+  /// Shows the renderer's target across `area` of the window, where that is a whole multiple of
+  /// its size, or returns false and does nothing.
+  bool Show(const SDL_Rect& area);
   /// Lets go of what it holds between videos.
   void Release() { composed_.reset(); }
 
