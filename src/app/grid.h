@@ -52,6 +52,18 @@ inline constexpr Place kFarewellEvent{Area::kEvent, 0};
 inline constexpr Place kUnmaskingEvent{Area::kEvent, 1};
 inline constexpr Place kAwakeningEvent{Area::kEvent, 2};
 
+inline constexpr std::array kEveryPlace{
+    kHome,           kOffice,        kTrainingGround,
+    kNoodleShop,     kSquare,        kMemorialStone,
+    kDangoStall,     kVillageGate,   kClanHideout,
+    kMeadow,         kForest,        kRoad,
+    kDeadForest,     kHideoutHome,   kTrainingHall,
+    kStatueHall,     kMistVillage,   kSnowPlain,
+    kGorge,          kTower,         kHideoutEntrance,
+    kDunhollowGate,  kFarewellEvent, kUnmaskingEvent,
+    kAwakeningEvent,
+};
+
 /// Where the three boxes of garrow's errand lie, in the order in which he finds them.
 inline constexpr std::array kBoxPlaces{kClanHideout, kOffice, kForest};
 

@@ -1,6 +1,8 @@
 #include "app/scene_refs.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <ranges>
 
 #include "fight/fight_table.h"
 #include "platform/node_index.h"
@@ -27,6 +29,8 @@ constexpr auto kPlaceLists = std::to_array<PlaceLists>({
     {kDunhollowGate, 2, 2, 2},  {kFarewellEvent, 0, 0, 0}, {kUnmaskingEvent, 0, 0, 3},
     {kAwakeningEvent, 0, 0, 3},
 });
+static_assert(std::ranges::equal(kPlaceLists | std::views::transform(&PlaceLists::place),
+                                 kEveryPlace));
 
 constexpr std::array<std::size_t, 7> kMapCaptions{7, 6, 5, 4, 4, 4, 3};
 constexpr std::array<std::size_t, 7> kMapObjects{7, 1, 1, 1, 0, 0, 0};

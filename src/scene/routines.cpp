@@ -117,15 +117,11 @@ Routine FindRoutine(std::string_view name) {
 }
 
 std::optional<Place> PlaceOpenedBy(Routine routine) {
-  constexpr std::array<std::pair<Area, std::size_t>, 4> kPlacesIn{
-      {{Area::kVelmora, 8}, {Area::kGate, 5}, {Area::kMorvane, 9}, {Area::kEvent, 3}}};
-  for (const auto& [area, count] : kPlacesIn) {
-    for (std::size_t number = 0; number < count; ++number) {
-      const Place place{area, number};
-      if (FindRoutine(DialogueScreen(place).routine) == routine) return place;
-    }
-  }
-  return std::nullopt;
+  const auto* const found = std::ranges::find_if(kEveryPlace, [routine](Place place) {
+    return FindRoutine(DialogueScreen(place).routine) == routine;
+  });
+  if (found == kEveryPlace.end()) return std::nullopt;
+  return *found;
 }
 
 }  // namespace velmora
