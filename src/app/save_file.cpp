@@ -46,12 +46,11 @@ std::optional<Save> SaveFile::Read() {
 }
 
 SaveFile::Outcome SaveFile::Write(const Save& save) {
-  if (trouble_ && trouble_->kind == SaveTrouble::kUnreadable) {
-    log_.Error(fmt::format("not saving, so as not to overwrite the unreadable {}", path_.string()));
-    return Outcome::kSwitchedOff;
-  }
-  if (trouble_ && trouble_->kind == SaveTrouble::kDamagedInPlace) {
-    log_.Error(fmt::format("not saving, so as not to overwrite the damaged {}", path_.string()));
+  // The file that could not be read, or not moved aside, is still in the save's place.
+  if (trouble_ && trouble_->kind != SaveTrouble::kMovedAside) {
+    log_.Error(fmt::format("not saving, so as not to overwrite the {} {}",
+                           trouble_->kind == SaveTrouble::kUnreadable ? "unreadable" : "damaged",
+                           path_.string()));
     return Outcome::kSwitchedOff;
   }
   try {
