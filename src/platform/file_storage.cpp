@@ -37,6 +37,15 @@ class Descriptor {
   int fd_;
 };
 
+/// A system call made again for as long as a signal interrupts it.
+int Uninterrupted(const auto& call) {
+  int result = -1;
+  do {
+    result = call();
+  } while (result < 0 && errno == EINTR);
+  return result;
+}
+
 bool WriteAll(const Descriptor& out, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = write(out.get(), text.data(), text.size());
@@ -87,11 +96,8 @@ ReadCalls ReadCalls::OfTheSystem() {
 
 std::string FileStorage::Read(const fs::path& file, std::size_t limit) const {
   // Without O_NONBLOCK, a pipe in the file's place would hang the game.
-  int descriptor = -1;
-  do {
-    descriptor = calls_.open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (descriptor < 0 && errno == EINTR);
-  const Descriptor in(descriptor);
+  const Descriptor in(
+      Uninterrupted([&] { return calls_.open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }));
   if (!in.is_open()) Fail(file);
   struct stat status {};
   if (fstat(in.get(), &status) != 0) Fail(file);
@@ -142,11 +148,9 @@ std::optional<FolderLock> FolderLock::Take(const fs::path& folder) {
   fs::create_directories(folder);
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) Fail(folder);
-  int result = 0;
-  do {
-    result = flock(descriptor, LOCK_EX | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  if (result == 0) return FolderLock(descriptor);
+  if (Uninterrupted([&] { return flock(descriptor, LOCK_EX | LOCK_NB); }) == 0) {
+    return FolderLock(descriptor);
+  }
   const int error = errno;
   close(descriptor);
   if (error == EWOULDBLOCK) return std::nullopt;
