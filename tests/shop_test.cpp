@@ -13,6 +13,18 @@ using testing::ElementsAre;
 
 constexpr std::string_view kOnShow = "character_action0[0]";
 
+/// Whether the slot draws the first look as it speaks: that file, in full colour.
+bool IsDrawnLit(const Player& player, std::string_view slot, const std::string& key) {
+  const Picture& speaking = player.stage().picture(key + "[2]");
+  for (const PlacedNode& placed : player.stage().View()) {
+    const auto* image = dynamic_cast<const Image*>(placed.node);
+    if (image != nullptr && image->name == slot) {
+      return image->picture.file == speaking.file && image->picture.tint == speaking.tint;
+    }
+  }
+  return false;
+}
+
 void BrowseTo(Player& player, int position) {
   player.Tap("Action0");
   for (int i = 0; i < position; ++i) player.Tap("Action0_right");
@@ -67,6 +79,7 @@ TEST(Shop, SellsEachCharacterOnceForExactlyTheirPrice) {
     BrowseTo(player, position);
     player.Tap("Action0_character");
     EXPECT_EQ(player.PictureIn("character_shop0[0]"), key + "[1]");
+    EXPECT_TRUE(IsDrawnLit(player, "character_shop0[0]", key)) << "the character on sale is dimmed";
     EXPECT_EQ(player.TextOf("text_shop0[0]"), fmt::format("Buy for {} Re", price));
 
     player.Tap("Shop0_buy");

@@ -1,5 +1,7 @@
 // The character shop, the get-coins screen and the piggy bank.
 
+#include <utility>
+
 #include "app/captions.h"
 #include "app/game.h"
 
@@ -30,7 +32,11 @@ void Game::Shop0() {
     screen.text[0]->text = kBuyFor.In(*chosen, browsed().price);
     screen.text[1]->text = kBack.In(*chosen);
     screen.text[3]->text = kNotEnoughCoins.In(*chosen);
-    screen.character[0]->picture = scene_.Portrait(browsed().key, 1);
+    // The character on sale keeps the slot's entry of its first look, but stands lit and in full
+    // colour, as a speaker does, not dimmed like a listener.
+    Picture on_sale = scene_.Portrait(browsed().key, 2);
+    on_sale.name = scene_.Portrait(browsed().key, 1).name;
+    screen.character[0]->picture = std::move(on_sale);
   }
   screen.PlayOpening();
 }
