@@ -79,10 +79,10 @@ const Dialogue kVerdict{
               "Pendant que vous recrachez l'herbe, voici vos notes. Une seule suffira pour les trois."}},
         {kDorvan,
          {.rus = "О карьере ниндзя забудьте. Говорят, в деревне не хватает фонарщиков.",
-          .eng = "Forget about becoming ninja. I hear the village is short of lamplighters.",
+          .eng = "Forget about a career as a ninja. I hear the village is short of lamplighters.",
           .portu =
               "Esqueçam a carreira de ninja. Ouvi dizer que faltam acendedores de lanternas na vila.",
-          .spa = "Olvídense de llegar a ser ninjas. Dicen que en la aldea hacen falta faroleros.",
+          .spa = "Olvídense de la carrera de ninja. Dicen que en la aldea hacen falta faroleros.",
           .fra =
               "Oubliez la carrière de ninja. Il paraît que le village manque d'allumeurs de lanternes."}},
         {kTavor,

@@ -212,15 +212,15 @@ const Dialogue kFeldorStillHere{
           .spa = "¿Cómo, Feldor? ¿Aún no sales a tu misión? Ese puente no se va a caer solo.",
           .fra = "Comment, Feldor, pas encore en mission? Ce pont ne tombera pas tout seul."}},
         {kFeldor,
-         {.rus = "Мы заканчиваем сборы. Гарров в третий раз перекладывает свою сумку.",
+         {.rus =
+              "Выступаем, как только Гарров в третий раз переложит сумку. Наверное, он уже закончил.",
           .eng =
-              "We're just finishing our preparations. Garrow is packing his satchel for the third time.",
+              "We set off as soon as Garrow has packed his satchel for the third time. He must be done by now.",
           .portu =
-              "Estamos terminando os preparativos. O Garrow está arrumando a bolsa pela terceira vez.",
-          .spa =
-              "Estamos terminando los preparativos. Garrow está armando su morral por tercera vez.",
+              "Partimos assim que o Garrow arrumar a bolsa pela terceira vez. Ele já deve ter terminado.",
+          .spa = "Salimos en cuanto Garrow arme su morral por tercera vez. Ya debe de estar listo.",
           .fra =
-              "Nous terminons nos préparatifs. Garrow refait sa besace pour la troisième fois."}},
+              "Nous partons dès que Garrow aura refait sa besace pour la troisième fois. Il doit avoir fini."}},
         {kFeldor, Reworded(kTeamAtTheGate, &Text::portu,
                            "(Os caras já estão me esperando perto do portão...)")},
     }};
