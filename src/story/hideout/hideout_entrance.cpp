@@ -54,7 +54,7 @@ const Dialogue kBeforeTheHunt{
           .eng =
               "Know what they called me back home? The Glutton of the Fens. Whole garrisons barred their doors at the name.",
           .portu =
-              "Sabe como me chamavam na minha terra? O Glutão do Pântano. Quartéis inteiros trancavam as portas.",
+              "Sabe como me chamavam na minha terra? O Glutão do Pântano. Quartéis inteiros trancavam as portas só de ouvir esse nome.",
           .spa =
               "¿Sabes cómo me decían en mi tierra? El Glotón del Pantano. Cuarteles enteros atrancaban la puerta al oírlo.",
           .fra =

@@ -60,7 +60,7 @@ const Dialogue kSelvekInThrall{
     .lines = {
         {kNilo,
          {.rus = "Вот и всё, ниточки привязаны. Поправь корону, сельмарх, она съехала.",
-          .eng = "There, the strings are tied. Straighten your crown, selmarch, it's slipped.",
+          .eng = "There, the strings are tied. Straighten your crown, Selmarch, it's slipped.",
           .portu = "Pronto, os fios estão amarrados. Ajeite a coroa, selmarca, que ela entortou.",
           .spa = "Listo, los hilos están atados. Acomódate la corona, selmarca, que se te torció.",
           .fra = "Et voilà, les fils sont noués. Redresse ta couronne, selmarque, elle a glissé."}},

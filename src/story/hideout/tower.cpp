@@ -210,7 +210,8 @@ const Dialogue kSentAfterOmbric{
         {kThulbor,
          {.rus = "Наконец-то! Я уж и салфетку повязал. Кого подадите, господин Кельт?",
           .eng = "At last! I've had my napkin tucked in for days. Who is on the menu, Lord Kelth?",
-          .portu = "Até que enfim! Já estou de guardanapo no pescoço. Quem o senhor vai servir?",
+          .portu =
+              "Até que enfim! Já estou de guardanapo no pescoço. Quem está no cardápio, senhor Kelth?",
           .spa =
               "¡Por fin! Ya tengo puesta la servilleta. ¿A quién nos va a servir de cena, señor Kelth?",
           .fra = "Enfin! J'ai déjà noué ma serviette. Qui nous servez-vous, seigneur Kelth?"}},

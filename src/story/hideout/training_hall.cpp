@@ -113,7 +113,7 @@ const Dialogue kPartnersMeet{
           .fra =
               "J'ai un message, l'encre est encore fraîche: le chef vous attend tous les deux dans sa tour, à Dunhollow."}},
         {kQuillan,
-         {.rus = "У него для вас задание. Какое? Откуда мне знать, я чужих писем не читаю. Дважды.",
+         {.rus = "У него для вас задание. Какое? Откуда мне знать, я чужих писем не перечитываю.",
           .eng =
               "He has a task for you. What task? How should I know? I never read other people's letters. Not twice.",
           .portu =

@@ -26,7 +26,7 @@ const Dialogue kGuest{
          {.rus = "Я бы отлично работал в команде, если бы один болван не путался под ногами.",
           .eng = "My teamwork would be faultless if a certain fool were not always in the way.",
           .portu =
-              "Meu trabalho em equipe seria impecável se um certo tolo não vivesse no meu caminho.",
+              "Meu trabalho em equipe seria impecável se um certo tolo não vivesse me atrapalhando.",
           .spa = "Mi trabajo en equipo sería impecable si cierto necio no estorbara siempre.",
           .fra =
               "Mon travail d'équipe serait irréprochable si un certain nigaud n'était pas toujours dans mes jambes."}},

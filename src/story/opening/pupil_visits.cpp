@@ -140,7 +140,7 @@ const Dialogue kBelvinAsksForATechnique = kBelvinArrives.Then({
       .eng = "I doubt you came to admire the target. What do you want from me?",
       .portu = "Duvido que tenha vindo admirar o alvo. O que você quer de mim?",
       .spa = "Dudo que hayas venido a admirar el blanco. ¿Qué quieres de mí?",
-      .fra = "Je doute que vous veniez admirer la cible. Qu'attendez-vous de moi?"}},
+      .fra = "Vous n'êtes sûrement pas venu admirer la cible. Qu'attendez-vous de moi?"}},
     {kBelvin,
      {.rus = "Новую технику. Научите. Сегодня.",
       .eng = "A new technique. Teach me. Today.",
@@ -161,7 +161,7 @@ const Dialogue kBelvinAsksForATechnique = kBelvinArrives.Then({
       .portu =
           "Então vou continuar pisando. Do jeito que estou, sou fraco demais. Isso tem que mudar.",
       .spa = "Pues lo seguiré pisando. Así como estoy, soy demasiado débil. Eso tiene que cambiar.",
-      .fra = "Alors j'y reste. Tel que je suis, je suis trop faible. Il faut que ça change."}},
+      .fra = "Alors j'y reste. En l'état, je suis trop faible. Il faut que ça change."}},
     {kDorvan,
      {.rus = "(И ведь будет стоять. До самого снега. Придётся его обкашивать.)",
       .eng = "(And he would, too. Until the snow came. We should have to mow round him.)",

@@ -86,7 +86,8 @@ const Dialogue kQuestion{
               "(Pañuelo. Flauta. Llegó sin doblar una brizna de pasto. Así que este es Corvane.)",
           .fra = "(Foulard. Flûte. Pas un brin d'herbe n'a bougé. Voici donc Corvane.)"}},
         {kCaptainDorvan,
-         {.rus = "(Воскар почти улыбнулся. Значит, и у него есть настоящий друг. Пусть бережёт.)",
+         {.rus =
+              "(Воскар почти улыбнулся. Выходит, и у него есть настоящий друг. Пусть бережёт его.)",
           .eng = "(Voskar almost smiled. So he has a true friend too. May he keep his.)",
           .portu = "(Voskar quase sorriu. Então ele também tem um bom amigo. Que não o perca.)",
           .spa = "(Voskar casi sonrió. Así que él también tiene un buen amigo. Ojalá lo conserve.)",
@@ -150,7 +151,7 @@ const Dialogue kCommendation{
     .lines = {
         {kCaptainDorvan,
          {.rus =
-              "Достаточно. Наплечник треснул. Редкий дар, у обоих. Таких ниндзя я почти не встречал.",
+              "Достаточно. Наплечник треснул. Редкий дар — у обоих. Таких ниндзя я почти не встречал.",
           .eng = "Enough. Shoulder plate cracked. You are ninja of rare gifts, both of you.",
           .portu = "Basta. Ombreira rachada. Vocês são ninjas de talento raro, os dois.",
           .spa = "Suficiente. Hombrera partida. Son ninjas de un talento poco común, los dos.",

@@ -121,7 +121,7 @@ const Dialogue kClanComesFirst{
          {.rus = "Да, старейшина. Я не забуду.",
           .eng = "Yes, elder. I will not forget.",
           .portu = "Sim, ancião. Não vou esquecer.",
-          .spa = "Sí, anciano. No lo olvidaré.",
+          .spa = "Sí, venerable anciano. No lo olvidaré.",
           .fra = "Oui, Ancien. Je ne l'oublierai pas."}},
         {kDeveloper,
          kContinuationUnderDevelopment,

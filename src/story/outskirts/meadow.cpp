@@ -139,7 +139,7 @@ const Dialogue kBouquetGathered{
           .eng = "One coral, one gold, one blue, and not a petal bent. Done!",
           .portu = "Uma coral, uma dourada, uma azul, e nenhuma pétala amassada. Pronto!",
           .spa = "Una coral, una dorada, una azul, y ni un pétalo doblado. ¡Listo!",
-          .fra = "Une corail, une dorée, une bleue, et pas un pétale froissé. Terminé!"}},
+          .fra = "Une fleur corail, une dorée, une bleue, et pas un pétale froissé. Terminé!"}},
         {kMirela,
          {.rus = "(Скорее отнесу букет Касмиру, пока цветы не завяли, а он не струсил.)",
           .eng = "(Now to get this bouquet to Kasmire before it wilts. Or he does.)",

@@ -40,7 +40,7 @@ const Dialogue kUnmasking{
           .fra =
               "Des hommes qui entrent dans la vase la plus noire pour que le village et le pays restent propres."}},
         {kSelvek,
-         {.rus = "Кто не выронит свиток, даже если в нём приказ предать.",
+         {.rus = "На тех, кто не выронит свиток, даже если в нём приказ предать.",
           .eng = "Who do not drop the scroll, even when the order in it is to betray.",
           .portu = "Que não largam o pergaminho nem quando a ordem escrita é trair.",
           .spa = "Que no sueltan el pergamino ni cuando la orden es traicionar.",

@@ -106,7 +106,7 @@ const Dialogue kBrothers{
           .fra = "Grand frère, tu es rentré! Je pars m'entraîner. J'ai peint la cible tout seul!"}},
         {kYoungBelvin,
          {.rus = "Пойдём со мной, а? Посмотришь, я уже почти в неё попадаю!",
-          .eng = "Come with me, will you? You should see, I very nearly hit it now!",
+          .eng = "Come with me, will you? You should see me, I can nearly hit it now!",
           .portu = "Vem comigo, vem? Você precisa ver, eu já quase acerto!",
           .spa = "¿Vienes conmigo? ¡Tienes que verme, ya casi le atino!",
           .fra = "Tu viens avec moi, dis? Tu verras, j'arrive presque à la toucher!"}},

@@ -113,11 +113,11 @@ const Dialogue kNamesInStone{
               "Это мемориальный камень, Тавор. Они к нам уже не придут, вот мы и приходим к ним.",
           .eng = "This is a memorial, Tavor. They can't come home to us, so we come here to them.",
           .portu =
-              "Isto é um memorial, Tavor. Eles não podem mais voltar para nós, então somos nós que vimos até eles.",
+              "Isto é um memorial, Tavor. Eles não podem mais voltar para nós, então somos nós que vamos até eles.",
           .spa =
               "Esta es una piedra conmemorativa, Tavor. Ellos no pueden volver, así que venimos nosotros.",
           .fra =
-              "C'est une pierre commémorative, Tavor. Ils ne peuvent pas rentrer, alors c'est nous qui venons."}},
+              "C'est une pierre commémorative, Tavor. Ils ne peuvent pas rentrer, alors c'est nous qui venons à eux."}},
         {kDorvan,
          {.rus =
               "Вот здесь, где стёрся мох, имя моего лучшего друга. Он вечно опаздывал. Я всё ещё жду.",

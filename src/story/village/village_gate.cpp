@@ -76,7 +76,7 @@ const Dialogue kDorvansBriefing{
           .eng = "Good morning. Or afternoon, strictly. My apologies for the delay.",
           .portu = "Bom dia. Ou melhor, boa tarde. Peço desculpas pelo atraso.",
           .spa = "Buenos días. O mejor dicho, buenas tardes. Disculpen la demora.",
-          .fra = "Bonjour. Ou plutôt bon après-midi. Veuillez excuser mon retard."}},
+          .fra = "Bonjour. Enfin, il est déjà midi passé. Veuillez excuser mon retard."}},
         {kMirela,
          {.rus = "Три часа, сэнсэй! Надеюсь, у вас есть объяснение?",
           .eng = "Three hours, sensei! I trust you have an explanation?",
