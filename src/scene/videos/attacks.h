@@ -5,9 +5,9 @@
 namespace velmora::video::attack {
 
 // The techniques of the playable characters.
-inline constexpr Attack kShadowClone{Shadows, kFist.In(Rgb(0x62549c)), kNight, kStar};
+inline constexpr Attack kShadowClone{Shadows, kTavorFist.In(Rgb(0x62549c)), kNight, kStar};
 inline constexpr Attack kDemonsWind{Whirl, kWindDemon, kMint, kPetal.In(kLeaf)};
-inline constexpr Attack kComboTavor{Flurry, kFist.In(kSun), kFire, kStar};
+inline constexpr Attack kComboTavor{Flurry, kTavorFist.In(kSun), kFire, kStar};
 inline constexpr Attack kFireStance{Erupt, kFlame, kFire, kFlame};
 inline constexpr Attack kFireBall{Hurl, kFireball, kFire, kFlame};
 /// The boy cannot yet hold a fire ball alone; his friends lend him their strength.
@@ -15,7 +15,7 @@ inline constexpr Attack kFireBallTogether{PileOn, kFireball, kSun, kFlame};
 /// Belvin's burns crimson, and bounces.
 inline constexpr Attack kCrimsonFireBall{Roll, kFireOrb, kCrimson, kSpark.In(kRose)};
 inline constexpr Attack kFalconFall{Dive, kFireFalcon, kFire, kFeather.In(kFire)};
-inline constexpr Attack kGreatMirela{Tower, kFist.In(kDust), kSun, kBeetle};
+inline constexpr Attack kGreatMirela{Tower, kMirelaFist.In(kDust), kSun, kBeetle};
 inline constexpr Attack kHeavenlyChain{Bind, kChain, kSun, kSpark.In(kSun)};
 inline constexpr Attack kFangedHunters{Stampede, kLynx, kDust, kStar};
 inline constexpr Attack kLightningBlade{CutThrough, kLightningSword, kSun, kSpark.In(kSun)};
@@ -30,9 +30,9 @@ inline constexpr Attack kNocthyra{Eclipse, kMoth, kNight, kSpark.In(kSun)};
 inline constexpr Attack kSharkProjectile{Volley, kWaterShark, kWater, kDrop};
 inline constexpr Attack kPowerOfVorskele{Swing, kVorskele, kRose, kSpark.In(kWater)};
 inline constexpr Attack kShockWave{Quake, kSlash.In(kFrost), kWater, kSnowball};
-inline constexpr Attack kShockWaveInTheRocks{Quake, kSlash.In(kFrost), kWater, kBoulder};
+inline constexpr Attack kShockWaveInTheRocks{Quake, kEarthWave, kDust, kBoulder};
 inline constexpr Attack kBigShark{Breach, kShark, kWater, kDrop};
-inline constexpr Attack kTeamwork{PileOn, kFist.In(kSun), kSun, kStar};
+inline constexpr Attack kTeamwork{PileOn, kTeamFists.In(kSun), kSun, kStar};
 inline constexpr Attack kEmbrithTogether{PileOn, kBlossom, kFire, kPetal.In(kFire)};
 
 // Their opponents' answers.
@@ -44,7 +44,7 @@ inline constexpr Attack kStaffVault{Dive, kVaultingStaff, kLeaf, kPetal.In(kLeaf
 inline constexpr Attack kLoosedFalcon{Hurl, kFalcon, kSlate, kFeather.In(kSlate)};
 inline constexpr Attack kFeatherDarts{Volley, kFeather.In(kSlate), kSlate, kFeather};
 inline constexpr Attack kFalconFlock{Stampede, kFalcon.In(kDust), kDust, kFeather.In(kDust)};
-inline constexpr Attack kHaymaker{Rush, kFist.In(kRusset), kRusset, kStar};
+inline constexpr Attack kHaymaker{Rush, kBrummFist.In(kRusset), kRusset, kStar};
 inline constexpr Attack kTossedWeight{Lob, kWeight, kRusset, kStar};
 inline constexpr Attack kGroundPound{Erupt, kRockSpike, kDust, kBoulder};
 inline constexpr Attack kBodySlam{Dive, kBurst.In(kRusset), kRusset, kStar};
