@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "platform/display_list.h"
@@ -388,6 +389,10 @@ SignsInVideo WatchSigns(Player& player) {
 
 std::string SignFile(int sign) { return fmt::format("fight/sign_{}", sign % 12); }
 
+/// A tap comes from the sign buttons in play, but the fight's own judgement is what a video shows,
+/// whatever brought the tap.
+enum class TapBy { kButton, kRoutine };
+
 TEST(Fight, ItsVideoShowsTheSignsMadeInItAndDropsTheWrongOnes) {
   struct Case {
     std::string given;
@@ -403,39 +408,64 @@ TEST(Fight, ItsVideoShowsTheSignsMadeInItAndDropsTheWrongOnes) {
       {"player=belvin enemy=none combo=3", {{1, 0}, {2, 0}, {3, 0}}},
   };
   Player player;
-  for (const auto& [given, taps] : cases) {
-    SCOPED_TRACE(given);
-    StartFight(player, given + " story=none");
-    const std::array<int, 5> combination = player.state().combination;
-    std::vector<std::string> made;
-    std::set<std::string> wrong;
-    for (std::size_t tap = 0; tap < taps.size(); ++tap) {
-      const auto [slot, error] = taps[tap];
-      const int sign = (combination.at(slot) + error) % 12;
-      made.push_back(SignFile(sign));
-      const auto judged_by = static_cast<std::size_t>(taps.size() == 3 ? tap + 1 : tap);
-      if (sign != combination.at(judged_by)) wrong.insert(SignFile(sign));
-      player.TapWhenEnabled(SignButton(sign));
+  for (const TapBy by : {TapBy::kButton, TapBy::kRoutine}) {
+    for (const auto& [given, taps] : cases) {
+      SCOPED_TRACE(fmt::format("{}, by {}", given, by == TapBy::kButton ? "button" : "routine"));
+      StartFight(player, given + " story=none");
+      const std::array<int, 5> combination = player.state().combination;
+      std::vector<std::string> made;
+      std::set<std::string> wrong;
+      for (std::size_t tap = 0; tap < taps.size(); ++tap) {
+        const auto [slot, error] = taps[tap];
+        const int sign = (combination.at(slot) + error) % 12;
+        made.push_back(SignFile(sign));
+        const auto judged_by = static_cast<std::size_t>(taps.size() == 3 ? tap + 1 : tap);
+        if (sign != combination.at(judged_by)) wrong.insert(SignFile(sign));
+        if (by == TapBy::kButton) {
+          player.TapWhenEnabled(SignButton(sign));
+        } else {
+          while (!player.CanTap(SignButton(sign))) player.Wait(Session::kFrameSeconds);
+          player.game().Hand(sign);
+        }
+      }
+      ASSERT_EQ(player.ScreenName(), "Result");
+      const SignsInVideo seen = WatchSigns(player);
+      EXPECT_EQ(seen.row, made);
+      // A sign that is both right and wrong in the same fight may drop or not.
+      std::set<std::string> dropped_right;
+      std::ranges::set_difference(seen.dropped, wrong,
+                                  std::inserter(dropped_right, dropped_right.end()));
+      EXPECT_THAT(dropped_right, IsEmpty());
+      for (const std::string& sign : wrong) EXPECT_TRUE(seen.dropped.contains(sign)) << sign;
+      player.game().CloseVideo();
     }
-    ASSERT_EQ(player.ScreenName(), "Result");
-    const SignsInVideo seen = WatchSigns(player);
-    EXPECT_EQ(seen.row, made);
-    // A sign that is both right and wrong in the same fight may drop or not.
-    std::set<std::string> dropped_right;
-    std::ranges::set_difference(seen.dropped, wrong,
-                                std::inserter(dropped_right, dropped_right.end()));
-    EXPECT_THAT(dropped_right, IsEmpty());
-    for (const std::string& sign : wrong) EXPECT_TRUE(seen.dropped.contains(sign)) << sign;
-    player.game().CloseVideo();
   }
 }
 
 TEST(Fight, AVideoThatNoSignsLedToShowsNone) {
-  Player player;
-  StartFight(player, "player=tavor enemy=pelham bingo_pelham=0 combo=3 story=none");
-  player.game().Result();
-  ASSERT_EQ(player.stage().videos.current(), "tavor_lose1_wynn");
-  EXPECT_THAT(WatchSigns(player).row, IsEmpty());
+  const std::string pelham = "player=tavor enemy=pelham bingo_pelham=0 combo=3 story=none";
+  struct Case {
+    std::string_view name;
+    std::function<void(Player&)> before;
+  };
+  const std::vector<Case> cases{
+      {"a fight with no tap yet", [&](Player& player) { StartFight(player, pelham); }},
+      {"a practice that went back without a video",
+       [&](Player& player) {
+         StartFight(player, "player=tavor enemy=none combo=3 story=none");
+         player.EnterSigns(true);
+         ASSERT_EQ(player.state().story, "win1");
+         player.Given(pelham);
+       }},
+  };
+  for (const auto& [name, before] : cases) {
+    SCOPED_TRACE(name);
+    Player player;
+    before(player);
+    player.game().Result();
+    ASSERT_EQ(player.stage().videos.current(), "tavor_lose1_wynn");
+    EXPECT_THAT(WatchSigns(player).row, IsEmpty());
+  }
 }
 
 TEST(Fight, ThatHasNoRowIsNeverJudged) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/save.h"
 
@@ -13,6 +14,12 @@ struct CoolDown {
   int int_timer = 0;  ///< Whole seconds left, as of the start of the frame; 0 means available.
 
   void Restart() { *this = {.float_timer = 60, .int_timer = 60}; }
+};
+
+/// One tap of a fight, as the fight judged it.
+struct SignMade {
+  int sign;
+  bool right;
 };
 
 /// The working state of a run, with its values at launch. The part inherited from `Save` is the
@@ -35,6 +42,9 @@ struct GameState : Save {
   int hand = 0;                      ///< The sign last tapped.
   int click = 0;                     ///< Signs tapped so far.
   int right = 0;                     ///< Of those, the ones that were right.
+  /// The taps of the fight in the order made, for its video; none from its start until the first
+  /// tap, and none again once its outcome has gone back to the scene.
+  std::vector<SignMade> signs_made;
 
   CoolDown timer_jutsu;  ///< Of training.
   CoolDown timer_money;  ///< Of the coin advertisement and the piggy bank alike.

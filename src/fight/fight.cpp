@@ -20,6 +20,7 @@ std::optional<std::size_t> SlotOfTap(int signs, int tap) {
 }
 
 void Game::Print() {
+  state_.signs_made.clear();
   for (int& sign : state_.combination) sign = services_.random.Range(0, kSignCount);
   for (std::size_t slot = 0; slot < state_.combination.size(); ++slot) Print_combo(slot);
   Fight();
@@ -47,7 +48,9 @@ void Game::Hand(int sign) {
 void Game::Check() {
   const std::optional<std::size_t> slot = SlotOfTap(state_.combo, state_.click);
   if (!slot) return;
-  if (state_.hand == state_.combination.at(*slot)) ++state_.right;
+  const bool right = state_.hand == state_.combination.at(*slot);
+  if (right) ++state_.right;
+  state_.signs_made.push_back({state_.hand, right});
 
   if (state_.click == state_.combo) {
     Result();
@@ -95,6 +98,7 @@ void Game::CloseVideo() {
 }
 
 void Game::HandBack(const FightRow& row, bool won) {
+  state_.signs_made.clear();
   if (!row.outcome_matters) {
     state_.story = "end";
   } else if (!row.is_cut_scene()) {

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <memory>
-
 #include "fight/fight_table.h"
 #include "fight/scripts.h"
 #include "scene/backdrops.h"
@@ -148,22 +146,15 @@ Scroll AddScroll(const SceneContext& context, Node& screen) {
   return scroll;
 }
 
-script::Hand AddSignButtons(const SceneContext& context, Node& screen,
-                            const std::shared_ptr<std::vector<SignMade>>& made) {
+script::Hand AddSignButtons(const SceneContext& context, Node& screen) {
   constexpr int kColumns = kSignCount / 2;
   script::Hand hands;
   for (int sign = 0; sign < kSignCount; ++sign) {
     const int row = sign / kColumns;
     const Vec2 centre = kFirstSignCentre + Vec2{kSignSpacing * static_cast<float>(sign % kColumns),
                                                 kSignRowSpacing * static_cast<float>(row)};
-    const Action tap{fmt::format("Hand{}", sign), [&game = context.game, made, sign] {
-                       // Noted before the tap is judged, since the last one starts the video.
-                       const GameState& state = game.state();
-                       if (const auto slot = SlotOfTap(state.combo, state.click + 1)) {
-                         made->push_back({sign, state.combination.at(*slot) == sign});
-                       }
-                       game.Hand(sign);
-                     }};
+    const Action tap{fmt::format("Hand{}", sign),
+                     [&game = context.game, sign] { game.Hand(sign); }};
     Button& button = AddPictureButton(screen, tap, centre, kSignSize);
     button.image->picture =
         context.stage.picture(EntryName("sprite_combo", static_cast<std::size_t>(sign)));
@@ -174,15 +165,13 @@ script::Hand AddSignButtons(const SceneContext& context, Node& screen,
 
 /// Shows the combination with the buttons locked, then hides it and unlocks them.
 Clip ShowClip(const Arena& arena, const Scroll& scroll, const script::Hand& hands,
-              const FightSize& size, std::size_t level, const GameState& state,
-              const std::shared_ptr<std::vector<SignMade>>& made) {
+              const FightSize& size, std::size_t level, const GameState& state) {
   const float readable = size.seconds_readable.at(level);
   const std::vector<Key> until_hidden{{readable, 1}, {readable + kHideSeconds, 0}};
 
   Clip clip(fmt::format("Print{}{}", size.signs, kLevelKeys.at(level)));
-  clip.At(0, [arena, scroll, hands, size, &state, made] {
+  clip.At(0, [arena, scroll, hands, size, &state] {
     arena.Show(state);
-    made->clear();
     hands.Hand_false();
     scroll.paper->size = {size.scroll_width, 220};
     for (Node* seal : scroll.seals) seal->shown = false;
@@ -221,44 +210,38 @@ Clip TapClip(const Scroll& scroll, const GameState& state) {
   return clip;
 }
 
-void BuildSignInput(const SceneContext& context,
-                    const std::shared_ptr<std::vector<SignMade>>& made) {
+void BuildSignInput(const SceneContext& context) {
   const ScreenBuilder screen(context, FightScreen(), "screens/fight");
   const Arena arena = AddArena(screen.root, screen.backdrop);
   const Scroll scroll = AddScroll(context, screen.root);
-  const script::Hand hands = AddSignButtons(context, screen.root, made);
+  const script::Hand hands = AddSignButtons(context, screen.root);
   const GameState& state = context.game.state();
   for (const FightSize& size : kFightSizes) {
     for (std::size_t level = 0; level < kLevelKeys.size(); ++level) {
-      screen.clips.Add(ShowClip(arena, scroll, hands, size, level, state, made));
+      screen.clips.Add(ShowClip(arena, scroll, hands, size, level, state));
     }
   }
   screen.clips.Add(TapClip(scroll, state));
 }
 
-void BuildVideoScreen(const SceneContext& context,
-                      const std::shared_ptr<std::vector<SignMade>>& made) {
+void BuildVideoScreen(const SceneContext& context) {
   Node& screen = context.stage.AddScreen(kVideoScreenPosition);
   Node& canvas = screen.Add();
   Button& close = AddButton(screen, context.Calls("CloseVideo"), kScreenCentre, kScreenSize);
 
-  const auto on_start = [&close, made](Clip& video) {
-    // The video has its signs now; any that follows without a fight shows none.
-    made->clear();
+  const auto on_start = [&close](Clip& video) {
     video.At(0, [&close] { close.enabled = false; });
     video.At(kVideoDeafSeconds, [&close] { close.enabled = true; });
   };
   context.stage.videos.ShowOn({&canvas, on_start, close.on_tap});
-  AddVideos(context.stage.videos, [made] { return *made; });
+  AddVideos(context.stage.videos, [&game = context.game] { return game.state().signs_made; });
 }
 
 }  // namespace
 
 void BuildFightScreens(const SceneContext& context) {
-  // What the sign buttons take down, for the video that the last of them starts.
-  const auto made = std::make_shared<std::vector<SignMade>>();
-  BuildSignInput(context, made);
-  BuildVideoScreen(context, made);
+  BuildSignInput(context);
+  BuildVideoScreen(context);
 }
 
 }  // namespace velmora

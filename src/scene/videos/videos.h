@@ -6,15 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_state.h"
 #include "platform/video.h"
 
 namespace velmora {
-
-/// One sign that the player made in the fight just fought.
-struct SignMade {
-  int sign;
-  bool right;
-};
 
 /// The signs of the fight just fought, in the order made; none if no fight led to the video.
 using SignsMade = std::function<std::vector<SignMade>()>;
