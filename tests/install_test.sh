@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs the game for one user, as into ~/.local, starts it as its menu entry does, from
-# elsewhere, and removes it again by the list of the files installed:
+# Installs the game for one user, as into ~/.local, in a home whose name holds what a menu entry
+# must escape; starts it as a desktop starts its menu entry, from elsewhere; and removes it again by
+# the list of what was installed. Then the same beside what a system's prefix already holds:
 #   install_test.sh BUILD_FOLDER
 set -euo pipefail
 
+build=$(realpath "$1")
+sources=$(realpath "$(dirname "$0")/..")
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
-home="$scratch/a home"
-prefix=$home/.local
-share=$prefix/share
-save=$share/velmora/VKD.json
+# As one component, so that the list of a real install stays; the test's own goes with the test.
+manifest=$build/install_manifest_Unspecified.txt
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch" "$manifest"' EXIT
 
 fail() {
   echo "FAILED: $*"
@@ -17,13 +18,65 @@ fail() {
   exit 1
 }
 
-# As one component, so that the list of the files installed by a real install stays.
-cmake --install "$1" --prefix "$prefix" --component Unspecified >/dev/null
-manifest=$(realpath "$1")/install_manifest_Unspecified.txt
+install_into() {
+  cmake --install "$build" --prefix "$1" --component Unspecified >/dev/null
+}
 
+# As the README says.
+remove_installed() {
+  xargs -d '\n' rm -df -- <"$manifest"
+}
+
+# The process that runs the program at this path, once there is one.
+process_of() {
+  local exe
+  for _ in {1..100}; do
+    for exe in /proc/[0-9]*/exe; do
+      if [[ $(readlink "$exe" 2>/dev/null) == "$1" ]]; then
+        exe=${exe#/proc/}
+        echo "${exe%/exe}"
+        return
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# The menu entry's rule on its own, for each character that the rules of desktop entries make
+# special, and for all of them at once; the backslash only here, since cmake --install takes it for
+# a separator when it makes folders.
+names=('a b' 'a$b' 'a%b' 'a%fb' 'a"b' 'a\b' 'a`b' "a'b" 'x "$HOME" %u `id` \n \\ '"'y'")
+for name in "${names[@]}"; do
+  program=$scratch/rule/$name/velmora
+  mkdir -p "$(dirname "$program")"
+  printf '#!/bin/sh\nprintf %%s "$0" >"$1"\n' >"$program"
+  chmod +x "$program"
+  entry=$scratch/rule/entry.desktop
+  sed 's/^Exec=@exec@$/& "@started@"/' "$sources/assets/velmora.desktop.in" >"$scratch/rule/template"
+  cat >"$scratch/rule/write.cmake" <<EOF
+include([==[$sources/cmake/DesktopEntry.cmake]==])
+set(started [==[$scratch/rule/started]==])
+write_desktop_entry([==[$scratch/rule/template]==] [==[$entry]==] [==[$program]==])
+EOF
+  cmake -P "$scratch/rule/write.cmake"
+  desktop-file-validate "$entry" || fail "the entry for '$name' is not valid: $(grep ^Exec "$entry")"
+  rm -f "$scratch/rule/started"
+  gio launch "$entry" || fail "the entry for '$name' does not launch: $(grep ^Exec "$entry")"
+  for _ in {1..50}; do [[ -s $scratch/rule/started ]] && break; sleep 0.1; done
+  [[ $(cat "$scratch/rule/started" 2>/dev/null) == "$program" ]] ||
+    fail "the entry for '$name' started '$(cat "$scratch/rule/started" 2>/dev/null)'"
+done
+
+home="$scratch/a \"home\" \$HOME %f \`id\` it's"
+prefix=$home/.local
+share=$prefix/share
+save=$share/velmora/VKD.json
+game=$prefix/bin/velmora
+
+install_into "$prefix"
 entry=$share/applications/velmora.desktop
-game=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
-[[ $game == "$prefix/bin/velmora" && -x $game ]] || fail "the menu entry starts '$game'"
+desktop-file-validate "$entry" || fail "the menu entry is not valid: $(grep ^Exec "$entry")"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 compgen -G "$share/icons/hicolor/*/apps/$icon.png" >/dev/null || fail "no icon '$icon'"
 for notice in inter-font fluid-soundfont; do
@@ -46,21 +99,36 @@ export DISPLAY
 
 # It finds all its assets from wherever it is started, runs its frames, and saves as it ends.
 cd "$scratch"
-"$game" 2>"$scratch/log" &
-pid=$!
+gio launch "$entry" 2>"$scratch/log" || fail "the menu entry does not launch"
+pid=$(process_of "$game") || fail "the menu entry started no game: $(grep ^Exec "$entry")"
 for _ in {1..600}; do
   grep -q 'ad loaded' "$scratch/log" && break
-  kill -0 $pid 2>/dev/null || fail "the installed game ended"
+  [[ -e /proc/$pid ]] || fail "the installed game ended"
   sleep 0.1
 done
 grep -q 'ad loaded' "$scratch/log" || fail "the installed game showed nothing"
-kill -s TERM $pid
-wait $pid || fail "exit status $? after SIGTERM"
+kill -s TERM "$pid"
+for _ in {1..100}; do [[ -e /proc/$pid ]] || break; sleep 0.1; done
+[[ ! -e /proc/$pid ]] || fail "the game did not end on SIGTERM"
 grep -q '"money":1234' "$save" || fail "the progress was not kept: $(cat "$save")"
 cp "$save" "$scratch/kept.json"
 
-# Removing every file installed leaves the save as it was, and nothing else of the game.
-xargs -d '\n' rm -- <"$manifest"
+# Removing everything installed leaves the save as it was, and nothing else of the game: of the
+# folders the install made, only those that hold the save now.
+remove_installed 2>"$scratch/log" || true
 cmp -s "$save" "$scratch/kept.json" || fail "removing the game touched the save"
-left=$(find "$prefix" -type f ! -path "$share/velmora/*")
+left=$(find "$home" ! -path "$share/velmora" ! -path "$share/velmora/*" \
+  ! -path "$home" ! -path "$prefix" ! -path "$share")
 [[ -z $left ]] || fail "left behind: $left"
+
+# A prefix such as /usr/local, some of whose folders are there before, and hold what others put
+# there: installing twice and removing once leaves it as it was.
+system="$scratch/usr local"
+mkdir -p "$system/bin" "$system/share/applications" "$system/share/doc/other" "$system/lib"
+touch "$system/bin/other" "$system/share/applications/other.desktop"
+(cd "$system" && find . | sort) >"$scratch/before"
+install_into "$system"
+install_into "$system"
+remove_installed 2>"$scratch/log" || fail "the removal failed"
+(cd "$system" && find . | sort) >"$scratch/after"
+diff "$scratch/before" "$scratch/after" >"$scratch/log" || fail "the removal changed the prefix"
