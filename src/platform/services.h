@@ -23,8 +23,9 @@ class Storage {
   virtual std::filesystem::path DataFolder() const = 0;
   /// False only when it is certain that nothing is there.
   virtual bool Exists(const std::filesystem::path& file) const = 0;
-  /// Reads at most `limit` + 1 bytes, so that a longer file shows as one. Failing to open or read
-  /// it, or finding anything but a plain file, throws std::system_error.
+  /// Reads the whole file, or of a longer one enough to tell: more than `limit` bytes from its
+  /// start, which may run a few kilobytes past the limit, never to the end of a huge file. Failing
+  /// to open or read it, or finding anything but a plain file, throws std::system_error.
   virtual std::string Read(const std::filesystem::path& file, std::size_t limit) const = 0;
   /// All or nothing: whatever happens, the file holds either its old text or the new one.
   virtual void Write(const std::filesystem::path& file, std::string_view text) = 0;
