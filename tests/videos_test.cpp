@@ -1,6 +1,7 @@
 #include "scene/videos/videos.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -286,6 +287,40 @@ TEST(Videos, EndOnTheMedalOrTheCloudInTheWeatherOfTheirPlace) {
     const auto [first, is_first] = first_to_end_on.emplace(ending, std::pair{name, *place});
     EXPECT_TRUE(is_first || first->second.second == *place)
         << "ends like " << first->second.first << ", which is fought elsewhere";
+  }
+}
+
+TEST(Videos, EndEachLostBoutOfASeriesInAnotherWay) {
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> endings_of_series;
+  VideoPlayer player;
+  AddVideos(player);
+  for (const auto& [name, compose] : player.catalogue()) {
+    const std::size_t lost = name.find("_lose");
+    const std::size_t bout = name.find_first_of("123456789", lost);
+    if (lost == std::string::npos || bout == std::string::npos) continue;
+    Node canvas;
+    const Clip clip = compose(canvas);
+    // What shows at the end, and where the cracked medal comes to rest.
+    std::set<std::string> ending;
+    for (const Shown& shown : FrameAt(canvas, clip, std::numeric_limits<float>::max())) {
+      if (!shown.file.starts_with("effects/")) continue;
+      ending.insert(std::string(shown.file));
+      if (shown.file.ends_with("_lost")) {
+        ending.insert(fmt::format("at {:.0f} {:.0f} turned {:.0f}", shown.placement.centre.x / 10,
+                                  shown.placement.centre.y / 10,
+                                  std::remainder(shown.placement.rotation, 360.F)));
+      }
+    }
+    std::string series = name.substr(0, bout) + name.substr(bout + 1);
+    endings_of_series[series].emplace_back(name, fmt::format("{}", fmt::join(ending, ", ")));
+  }
+  ASSERT_EQ(endings_of_series.size(), 5U) << "tavor, belvin, dorvan, feldor and thulbor";
+  for (const auto& [series, endings] : endings_of_series) {
+    for (auto one = endings.begin(); one != endings.end(); ++one) {
+      for (auto other = std::next(one); other != endings.end(); ++other) {
+        EXPECT_NE(one->second, other->second) << one->first << " and " << other->first;
+      }
+    }
   }
 }
 

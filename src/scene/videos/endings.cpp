@@ -73,6 +73,134 @@ void Slump(Side& side) {
   }
 }
 
+/// The middle of the losing team, and a height over their heads.
+Vec2 OverTheTeam(Side& side, float height) {
+  const float middle = (side.team.front().mark() + side.team.back().mark()) / 2;
+  return {middle + 20, std::max(90.F, side.lead().face().y - height)};
+}
+
+/// What the losers' own cloud looks like where they lost.
+Rain RainOf(const Weather& weather) { return {weather.fall, weather.speed, weather.cloud}; }
+
+/// The cloud rains on the slumped team, and the cracked medal drops in after it.
+void RainedOn(Side& side, const Weather& weather, const Prop& medal) {
+  Slump(side);
+  Drizzle(side, OverTheTeam(side, 220), kSeconds, RainOf(weather));
+  side.Spawn(medal, {.at = {0, -160}, .delay = 0.2F})
+      .Over(0.3F, Ease::kIn)
+      .Y(kEmblemCentre.y + 20)
+      .Over(0.25F)
+      .Y(kEmblemCentre.y)
+      .Over(0.4F, Ease::kOvershoot)
+      .Turn(-14);
+}
+
+/// Knocked down and seeing stars, with the camera pushing in; the medal falls out of the cloud
+/// and lands low, between the two sides.
+void Flattened(Side& side, const Weather& weather, const Prop& medal) {
+  constexpr Stance kSprawled{.lean = -6, .stretch = 0.95F, .sink = 170};
+  constexpr float kRound = 0.6F;
+  for (float delay = 0; Actor & actor : side.team) {
+    actor.Move(kSprawled, 0.3F, Ease::kOvershoot, delay);
+    actor.Animate(delay).Over(0.4F).Shade(0.86F);
+    // Three stars go round over the head, each a third of the way behind the last.
+    const Vec2 head = actor.face() + Vec2{-30, kSprawled.sink - 150 * actor.size()};
+    for (float star = 0; star < 3; ++star) {
+      Motion circling = side.Spawn(kStar.In(kSun), {head, 46, 0.35F + delay});
+      for (float step = 1; 0.35F + delay + step * kRound / 6 <= kSeconds; ++step) {
+        const Vec2 round = Heading(60 * step + 120 * star) * Vec2{80, 22};
+        circling.Over(kRound / 6, Ease::kLinear).Move(head + round);
+      }
+    }
+    delay += 0.08F;
+  }
+  const Vec2 over = OverTheTeam(side, 260);
+  Drizzle(side, over, kSeconds, RainOf(weather));
+  side.Spawn(medal, {.at = over, .delay = 0.35F})
+      .Scale(0.3F)
+      .Over(0.35F, Ease::kIn)
+      .Move({10, 330})
+      .Scale(0.9F)
+      .Turn(376)
+      .Over(0.2F)
+      .Y(300)
+      .Turn(364)
+      .Over(0.3F, Ease::kOvershoot)
+      .Y(330)
+      .Turn(372);
+  side.Frame({-160, 420}, 1.06F, kSeconds);
+}
+
+/// The winner stands in a light of his own while the losers shrink back into the dusk under
+/// their cloud; the medal swings down from above on its ribbon.
+void Outshone(Side& side, const Weather& weather, const Prop& medal) {
+  constexpr Stance kShrinking{.lean = -3, .stretch = 0.94F, .sink = 90};
+  Side& winner = side.enemy();
+  // Drawn on this side, so that the dusk falls behind the light and not over it.
+  const Vec2 winner_face = winner.lead().face() * Vec2{-1, 1};
+  Radiate(side, weather.light, {winner_face, 900, 0.1F, Depth::kBehind}, kSeconds);
+  for (Actor& actor : side.team) {
+    actor.Move(kShrinking, 0.5F, Ease::kInOut);
+    actor.Animate().Over(0.6F).Shade(0.62F);
+  }
+  Drizzle(side, OverTheTeam(side, 180) + Vec2{-50, 0}, kSeconds, RainOf(weather));
+  side.Spawn(medal, {.at = {kEmblemCentre.x, 70}, .delay = 0.15F, .pivot = {0, -0.5F}})
+      .Turn(-95)
+      .Over(0.4F)
+      .Turn(22)
+      .Over(0.35F, Ease::kInOut)
+      .Turn(-12)
+      .Over(0.35F, Ease::kInOut)
+      .Turn(6)
+      .Over(0.4F, Ease::kInOut)
+      .Turn(-4);
+}
+
+/// A gust from the winner's side: the losers lean into it, the cloud is blown in over them
+/// with what it lets fall, and the medal tumbles in along with it.
+void Windswept(Side& side, const Weather& weather, const Prop& medal) {
+  constexpr Stance kBracing{.forward = 10, .lean = 9, .stretch = 0.95F, .sink = 40};
+  constexpr Stance kBuffeted{.forward = -10, .lean = 3, .stretch = 0.97F, .sink = 40};
+  SpeedLines(side, kSeconds, Depth::kBehind);
+  for (float delay = 0; Actor & actor : side.team) {
+    actor.Move(kBracing, 0.3F, Ease::kOut, delay)
+        .Move(kBuffeted, 0.4F, Ease::kInOut, delay + 0.4F)
+        .Move(kBracing, 0.5F, Ease::kInOut, delay + 0.9F);
+    actor.Animate().Over(0.5F).Shade(0.8F);
+    delay += 0.1F;
+  }
+  constexpr float kPieces = 16;
+  for (float i = 0; i < kPieces; ++i) {
+    const float y = 300 + 260 * Strewn(i);
+    const float delay = (kSeconds - 0.7F) * i / kPieces;
+    side.Spawn(weather.fall, {{720, y}, weather.fall.thin() ? 60.F : 34.F, delay, Depth::kBehind})
+        .Turn(weather.fall.file == kDrop.file ? 60 : 0)
+        .Over(0.7F, Ease::kLinear)
+        .Move({-720, y + 120 + 60 * Strewn(i * 3)})
+        .Turn(weather.fall.file == kDrop.file ? 60 : 300 * Strewn(i * 5))
+        .Vanish(0);
+  }
+  const Vec2 over = OverTheTeam(side, 230);
+  side.Spawn(weather.cloud, {{over.x + 700, over.y - 30}})
+      .Over(0.6F)
+      .Move(over)
+      .Over(0.5F, Ease::kInOut)
+      .X(over.x + 30)
+      .Over(0.5F, Ease::kInOut)
+      .X(over.x);
+  side.Spawn(medal, {.at = {760, kEmblemCentre.y + 30}, .delay = 0.25F})
+      .Over(0.6F)
+      .Move(kEmblemCentre + Vec2{30, -10})
+      .Turn(-340)
+      .Over(0.35F, Ease::kOvershoot)
+      .Turn(-350);
+}
+
+using Loss = void (*)(Side& losers, const Weather& weather, const Prop& medal);
+
+/// Each place opens the round at a loss of its own, and the bouts fought there take the next.
+constexpr std::array<Loss, 4> kLosses{RainedOn, Flattened, Outshone, Windswept};
+
 }  // namespace
 
 void Triumph(Take& take, const Emblem& emblem, const Setting& setting) {
@@ -94,8 +222,9 @@ void Triumph(Take& take, const Emblem& emblem, const Setting& setting) {
   take.Wait(kSeconds);
 }
 
-void Defeat(Take& take, const Emblem& emblem, const Setting& setting) {
+void Defeat(Take& take, const Emblem& emblem, const Setting& setting, std::size_t bout) {
   const Weather& weather = WeatherOf(setting);
+  const auto place = static_cast<std::size_t>(&weather - kWeathers.data());
   Side& hero = take.hero;
   take.Light(0.7F, 0.4F);
   hero.SpawnPlate(weather.dusk, {0, 360}, kScreenSize * 1.1F, Depth::kBehind)
@@ -103,17 +232,7 @@ void Defeat(Take& take, const Emblem& emblem, const Setting& setting) {
       .Over(0.5F)
       .Fade(0.6F);
   Cheer(take.rival);
-  Slump(hero);
-  const float middle = (hero.team.front().mark() + hero.team.back().mark()) / 2;
-  const Vec2 over{middle + 20, std::max(90.F, hero.lead().face().y - 220)};
-  Drizzle(hero, over, kSeconds, {weather.fall, weather.speed, weather.cloud});
-  hero.Spawn(emblem.lost, {.at = {0, -160}, .delay = 0.2F})
-      .Over(0.3F, Ease::kIn)
-      .Y(kEmblemCentre.y + 20)
-      .Over(0.25F)
-      .Y(kEmblemCentre.y)
-      .Over(0.4F, Ease::kOvershoot)
-      .Turn(-14);
+  kLosses.at((place + bout) % kLosses.size())(hero, weather, emblem.lost);
   take.Wait(kSeconds);
 }
 

@@ -41,6 +41,7 @@ struct Setting {
 
 // The last shot: the medal in the light of the place, or the cloud in its weather.
 void Triumph(Take& take, const Emblem& emblem, const Setting& setting);
-void Defeat(Take& take, const Emblem& emblem, const Setting& setting);
+/// `bout` counts the fights lost here before, so that no two end alike.
+void Defeat(Take& take, const Emblem& emblem, const Setting& setting, std::size_t bout = 0);
 
 }  // namespace velmora::video

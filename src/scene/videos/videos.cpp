@@ -1,5 +1,7 @@
 #include "scene/videos/videos.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -87,7 +89,7 @@ constexpr auto kScenes = std::to_array<Scene>({
 /// Taken in turn, so that the bouts of a series do not begin alike.
 constexpr std::array kEntrances{SlideIn, PopUp, PanAcross};
 
-void ShootFight(Take& take, const Fight& fight, Shot entrance, bool won) {
+void ShootFight(Take& take, const Fight& fight, Shot entrance, bool won, std::size_t lost_here) {
   take.hero.Field(fight.match.heroes);
   take.rival.Field(fight.match.rivals);
   entrance(take);
@@ -100,7 +102,7 @@ void ShootFight(Take& take, const Fight& fight, Shot entrance, bool won) {
     MakeSigns(take);
     Fizzle(take, fight.technique);
     Strike(take.rival, fight.answer);
-    Defeat(take, fight.match.emblem, fight.match.setting);
+    Defeat(take, fight.match.emblem, fight.match.setting, lost_here);
   }
 }
 
@@ -130,12 +132,16 @@ namespace velmora {
 
 void AddVideos(VideoPlayer& player, SignsMade signs_made) {
   using namespace video;
+  // The fights already fought at each place, so that the bouts there end each in its own way.
+  std::map<std::pair<Place, std::string_view>, std::size_t> fought_at;
   for (std::size_t row = 0; const Fight& fight : Fights()) {
     const Shot entrance = kEntrances[row++ % kEntrances.size()];
+    const std::size_t lost_here =
+        fought_at[{fight.match.setting.place, fight.match.setting.period}]++;
     for (const bool won : {true, false}) {
       Add(
           player, won ? fight.won : fight.lost, fight.match.setting,
-          [=](Take& take) { ShootFight(take, fight, entrance, won); }, signs_made);
+          [=](Take& take) { ShootFight(take, fight, entrance, won, lost_here); }, signs_made);
     }
   }
   for (const Scene& scene : kScenes) {
