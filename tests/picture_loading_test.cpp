@@ -23,11 +23,14 @@ constexpr std::string_view kBackdrop = "places/dango_stall";
 
 enum class File { kIntact, kDamaged, kMissing };
 
-/// An assets folder with just one picture, each of whose two files is intact, damaged or missing.
+/// An assets folder with the fonts and just one picture, each of whose two files is intact, damaged
+/// or missing.
 class OnePicture {
  public:
   OnePicture(File coarse, File fine) {
     std::ofstream(folder_.path() / "manifest.txt").flush();
+    fs::copy(Assets::OfThisProgram().FontFile(FontWeight::kMedium).parent_path(),
+             folder_.path() / "fonts");
     Place(Assets::Detail::k720, coarse);
     Place(Assets::Detail::k1080, fine);
   }

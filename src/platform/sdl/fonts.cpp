@@ -10,7 +10,10 @@ constexpr std::size_t kMostOpenFonts = 12;
 
 }  // namespace
 
-Fonts::Fonts(Assets assets) : assets_(std::move(assets)) {
+Fonts::Fonts(const Assets& assets) {
+  for (const FontWeight weight : {FontWeight::kMedium, FontWeight::kBold}) {
+    files_[weight] = ReadWholeFile(assets.FontFile(weight));
+  }
   if (TTF_Init() != 0) throw Error("cannot start the font library");
 }
 
@@ -36,8 +39,11 @@ TTF_Font* Fonts::Open(FontWeight weight, int pixel_size) {
   if (const auto found = open_.find(key); found != open_.end()) return found->second.get();
 
   if (open_.size() >= kMostOpenFonts) open_.clear();
-  const std::string file = assets_.FontFile(weight);
-  TTF_Font* font = Checked(TTF_OpenFont(file.c_str(), pixel_size), "cannot open " + file);
+  const std::string& file = files_.at(weight);
+  TTF_Font* font =
+      Checked(TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())),
+                             /*freesrc=*/1, pixel_size),
+              "cannot make the typeface");
   open_[key].reset(font);
   // Glyphs placed between pixels keep a drawn line as wide as it was measured.
   if (pixel_size != kMeasuringSize) TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <string>
 #include <utility>
 
 #include "platform/assets.h"
@@ -11,10 +12,12 @@
 
 namespace velmora::sdl {
 
-/// The game's typeface at every size in use.
+/// The game's typeface at every size in use. Its files are read whole at the start, so that no size
+/// needs a file opened later: with every descriptor in use, text is still drawn.
 class Fonts : public FontMetrics {
  public:
-  explicit Fonts(Assets assets);
+  /// Throws std::system_error if a font file cannot be read.
+  explicit Fonts(const Assets& assets);
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
   ~Fonts() override;
@@ -26,7 +29,7 @@ class Fonts : public FontMetrics {
  private:
   TTF_Font* Open(FontWeight weight, int pixel_size);
 
-  Assets assets_;
+  std::map<FontWeight, std::string> files_;
   std::map<std::pair<FontWeight, int>, Handle<TTF_Font, TTF_CloseFont>> open_;
 };
 

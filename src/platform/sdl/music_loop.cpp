@@ -1,6 +1,10 @@
 #include "platform/sdl/music_loop.h"
 
 #include <cmath>
+#include <string>
+#include <system_error>
+
+#include "platform/assets.h"
 
 namespace velmora::sdl {
 
@@ -15,8 +19,18 @@ void MusicLoop::Start() {
   constexpr int kBufferSamples = 4096;
   constexpr int kForever = -1;
 
+  if (file_.empty()) return;
   device_open_ = Mix_OpenAudio(44'100, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-  if (device_open_) music_.reset(Mix_LoadMUS(file_.c_str()));
+  if (device_open_) {
+    try {
+      encoded_ = ReadWholeFile(file_);
+      music_.reset(Mix_LoadMUS_RW(
+          SDL_RWFromConstMem(encoded_.data(), static_cast<int>(encoded_.size())), /*freesrc=*/1));
+    } catch (const std::system_error& error) {
+      log_.Info(std::string("playing without sound: ") + error.what());
+      return;
+    }
+  }
   SetVolume(volume_);
   if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) {
     log_.Info(Error("playing without sound").what());
