@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <random>
 
 #include "app/save_file.h"
@@ -48,14 +49,20 @@ int Play(Log& log) {
   std::optional<FolderLock> lock;
   try {
     lock = FolderLock::Take(folder);
-    if (!lock) {
-      log.Error("the game is already running on " + folder.string());
-      ShowAlreadyRunning(storage, window, log, signals);
-      return EXIT_FAILURE;
-    }
   } catch (const std::system_error& error) {
-    // Then no save can be written either, and the player is told so when one fails.
+    // Most often the folder cannot be written to, and then each save fails and says so.
     log.Error(std::string("cannot lock the data folder: ") + error.what());
+  }
+  if (lock && lock->outcome() == FolderLock::Outcome::kHeldElsewhere) {
+    log.Error("the game is already running on " + folder.string());
+    ShowAlreadyRunning(storage, window, log, signals);
+    return EXIT_FAILURE;
+  }
+  // Saves are written as ever; only nothing stops a second copy from writing over this one's.
+  const bool unguarded = lock && lock->outcome() == FolderLock::Outcome::kUnavailable;
+  if (unguarded) {
+    log.Error("cannot lock " + FolderLock::FileIn(folder).string() +
+              ": this file system keeps no locks, so nothing keeps a second copy of the game off");
   }
 
   sdl::MusicLoop music(assets.MusicFile(), log);
@@ -65,6 +72,7 @@ int Play(Log& log) {
   InterfaceReachability reachability;
   HouseAdverts ads(stage);
   VelmoraApp app(stage, {log, storage, links, random, reachability, music, ads});
+  if (unguarded) app.game().TellUnguarded(FolderLock::FileIn(folder));
 
   return sdl::MainLoop(app, stage, window, music).Run(signals) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,6 +1,8 @@
 // The save file on a real file system: what it holds, when it is written, and what damage does.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -13,9 +15,11 @@
 #include <tuple>
 
 #include "app/save_notices.h"
+#include "platform/display_list.h"
 #include "platform/file_storage.h"
 #include "platform/node_index.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/painter.h"
 #include "scene/notices.h"
 #include "support/memory_services.h"
 #include "support/scratch_folder.h"
@@ -84,16 +88,45 @@ class FullDisk {
   rlimit limit_{};
 };
 
-/// The notice on show, or nothing.
-std::optional<std::string> Notice(const Stage& stage) {
+/// What the notice on show says, its labels one to a line; nothing if none is shown.
+std::optional<std::string> Said(const Stage& stage) {
+  std::optional<std::string> said;
   for (const PlacedNode& placed : stage.View()) {
     if (const auto* label = dynamic_cast<const Label*>(placed.node);
-        label != nullptr && label->name.starts_with("text_notice")) {
-      return label->text;
+        label != nullptr && label->name.find("notice") != std::string::npos) {
+      said = said.value_or("") + label->text + "\n";
     }
   }
-  return std::nullopt;
+  return said;
 }
+
+/// Taps the notice's button, where it is on the screen.
+void CloseNotice(Session& session) {
+  for (const PlacedNode& placed : session.stage().View()) {
+    if (const auto* button = dynamic_cast<const Button*>(placed.node);
+        button != nullptr && button->routine == "CloseNotice") {
+      session.Tap(placed.placement.centre);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no notice is shown";
+}
+
+/// While it lives, every file that the process opens fails to open, as when its table is full.
+class NoDescriptors {
+ public:
+  NoDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &limit_);
+    const rlimit none{.rlim_cur = 0, .rlim_max = limit_.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+  }
+  NoDescriptors(const NoDescriptors&) = delete;
+  NoDescriptors& operator=(const NoDescriptors&) = delete;
+  ~NoDescriptors() { setrlimit(RLIMIT_NOFILE, &limit_); }
+
+ private:
+  rlimit limit_{};
+};
 
 TEST(SaveFile, OfANewGameIsExactlyThis) {
   Installation game;
@@ -155,63 +188,165 @@ TEST(SaveFile, SurvivesAWriteThatFailsHalfway) {
   EXPECT_THAT(game.folder.Files(), ElementsAre(Pair(kFile, HasSubstr(R"("lang":"eng")"))));
 }
 
-TEST(SaveFile, ThatFailsIsToldOnScreenOnceAndAgainOnClosing) {
-  Installation game;
-  Session& session = game.LaunchFrom(R"({"lang":"rus","quest_tavor":9})");
-  const std::string path = (game.folder.path() / kFile).string();
-  const FullDisk full;
-  for (int pause = 0; pause < 3; ++pause) session.Pause();
-  EXPECT_THAT(Notice(session.stage()),
-              Optional(HasSubstr("Не удалось сохранить прогресс в " + path)));
-  session.Tap({640, 500});
-  EXPECT_EQ(Notice(session.stage()), std::nullopt);
-  session.Pause();
-  EXPECT_EQ(Notice(session.stage()), std::nullopt);
+TEST(SaveFile, ThatFailsIsToldOnceAndAgainAfterEveryGoodSave) {
+  // Each step: whether the disk is full, whether it is a pause ('p') or a close ('c'), and what
+  // follows: the notice told (or "" for none), and whether the window stays open.
+  struct Step {
+    bool full;
+    char moment;
+    std::string_view told;
+    bool stays_open = false;
+  };
+  constexpr std::string_view kOnPause = "en la carpeta. Se volverá a intentar";
+  constexpr std::string_view kOnClosing = "y vuelve a cerrar la ventana";
+  const std::vector<std::pair<std::string_view, std::vector<Step>>> cases{
+      {"a pause that fails is told once",
+       {{true, 'p', kOnPause}, {true, 'p', ""}, {true, 'p', ""}}},
+      {"and again after a good pause",
+       {{true, 'p', kOnPause}, {false, 'p', ""}, {true, 'p', kOnPause}}},
+      {"a close that fails keeps the window open once",
+       {{true, 'c', kOnClosing, true}, {true, 'c', "", false}}},
+      {"and again after a good pause",
+       {{true, 'c', kOnClosing, true}, {false, 'p', ""}, {true, 'c', kOnClosing, true}}},
+      {"a pause told does not use up the close",
+       {{true, 'p', kOnPause}, {true, 'c', kOnClosing, true}, {true, 'p', ""}}},
+  };
+  for (const auto& [what, steps] : cases) {
+    SCOPED_TRACE(what);
+    Installation game;
+    Session& session = game.LaunchFrom(R"({"lang":"spa","quest_tavor":9})");
+    const std::string path = (game.folder.path() / kFile).string();
+    for (std::size_t number = 0; number < steps.size(); ++number) {
+      const Step& step = steps[number];
+      SCOPED_TRACE(number);
+      bool saved = false;
+      {
+        const std::optional<FullDisk> full =
+            step.full ? std::make_optional<FullDisk>() : std::nullopt;
+        if (step.moment == 'p') {
+          session.Pause();
+        } else {
+          saved = session.app().Quit();
+        }
+      }
+      if (step.told.empty()) {
+        EXPECT_EQ(Said(session.stage()), std::nullopt);
+      } else {
+        EXPECT_THAT(Said(session.stage()),
+                    Optional(AllOf(HasSubstr("No se ha podido guardar tu progreso"),
+                                   HasSubstr(step.told), HasSubstr(path))));
+      }
+      if (step.moment == 'c') {
+        EXPECT_EQ(saved, !step.full);
+        EXPECT_EQ(session.app().KeepsWindowOpen(), step.stays_open);
+      }
+      if (!step.told.empty()) CloseNotice(session);
+      EXPECT_EQ(Said(session.stage()), std::nullopt);
+    }
+  }
+}
 
-  EXPECT_FALSE(session.app().Quit());
-  EXPECT_THAT(Notice(session.stage()), Optional(HasSubstr("закройте окно ещё раз")));
-  EXPECT_EQ(game.log.errors.size(), 5);
-  EXPECT_THAT(game.log.errors, Each(HasSubstr("cannot save: ")));
+TEST(SaveFile, ThatFailsWithEveryFileTableFullIsToldAndTriedAgain) {
+  Installation game;
+  Session& session = game.LaunchFrom(R"({"lang":"fra","quest_tavor":9})");
+  session.app().game().Setting_Rus();
+  RecordingLog log;
+  const Assets assets = Assets::OfThisProgram();
+  const sdl::Surface surface = sdl::MakeSurface(1280, 720);
+  const sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  sdl::Painter painter(*renderer, assets, log);
+  painter.Draw(ListFrame(session.stage()));
+  for (const bool closing : {false, true}) {
+    SCOPED_TRACE(closing ? "on closing" : "on a pause");
+    {
+      const NoDescriptors none;
+      if (closing) {
+        EXPECT_FALSE(session.app().Quit());
+      } else {
+        session.Pause();
+      }
+      EXPECT_THAT(Said(session.stage()), Optional(HasSubstr("Не удалось сохранить прогресс")));
+      // Text at sizes never drawn before, and the notice's pictures.
+      EXPECT_NO_THROW(painter.Draw(ListFrame(session.stage())));
+      CloseNotice(session);
+      EXPECT_NO_THROW(painter.Draw(ListFrame(session.stage())));
+    }
+    EXPECT_THAT(game.folder.Files(), ElementsAre(Pair(kFile, R"({"lang":"fra","quest_tavor":9})")));
+  }
+  EXPECT_TRUE(session.app().Quit());
+  EXPECT_THAT(game.folder.Files(), ElementsAre(Pair(kFile, HasSubstr(R"("lang":"rus")"))));
 }
 
 TEST(SaveFile, NoticesFitTheirPanelsInEveryLanguage) {
   Stage stage;
   BuildNotice(stage, [] {});
-  const NodeIndex nodes(stage);
+  const NoticeRefs notice(stage, NodeIndex(stage));
   sdl::Fonts fonts(Assets::OfThisProgram());
-  const std::string path = "/home/marguerite-delacroix/.local/share/velmora/VKD.json.damaged-12";
-  for (const Text* notice : {&kSaveMovedAside, &kSaveUnreadable, &kSaveDamagedInPlace, &kSaveFailed,
-                             &kSaveFailedOnClosing, &kAlreadyRunning}) {
+  const std::string short_path =
+      "/home/marguerite-delacroix/.local/share/velmora/VKD.json.damaged-12";
+  std::string long_path = "/home";
+  while (long_path.size() < 214) long_path += "/marguerite-delacroix/shared";
+  long_path.resize(214);
+  long_path += "/.local/share/velmora/VKD.json.damaged-12";
+  ASSERT_EQ(long_path.size(), 255);
+  for (const Notice* told :
+       {&kSaveMovedAside, &kSaveInTheWay, &kSaveUnreadable, &kSaveDamagedInPlace, &kSaveFailed,
+        &kSaveFailedOnClosing, &kUnguarded, &kAlreadyRunning}) {
     for (const std::string_view lang : {"none", "rus", "eng", "portu", "spa", "fra"}) {
-      const std::string text = NoticeIn(lang, *notice, path);
-      const Label& label =
-          *nodes.One<Label>(lang == "none" ? "text_notice_all" : "text_notice_one");
-      EXPECT_TRUE(LayOutText(text, label.style, label.size, fonts).fits) << text;
+      for (const std::string& path : {short_path, long_path}) {
+        notice.Show(FindLanguage(lang), *told, path);
+        for (const PlacedNode& placed : stage.View()) {
+          if (const auto* label = dynamic_cast<const Label*>(placed.node)) {
+            EXPECT_TRUE(LayOutText(label->text, label->style, label->size, fonts).fits)
+                << label->name << ": " << label->text;
+          }
+        }
+      }
     }
   }
 }
 
-TEST(SaveFile, ThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {
+TEST(SaveFile, ThatIsALinkStaysOneAndWhatItLeadsToIsSavedOrMovedAside) {
   namespace fs = std::filesystem;
-  Installation game;
-  const fs::path elsewhere = game.folder.path() / "elsewhere";
-  fs::create_directory(elsewhere);
-  std::ofstream(elsewhere / "real.json") << R"({"lang":"eng","quest_tavor":9})";
-  fs::create_symlink("real.json", elsewhere / "step");
-  fs::create_symlink("elsewhere/step", game.folder.path() / kFile);
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "sound");
+    Installation game;
+    const fs::path elsewhere = game.folder.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    const std::string old_text = damaged ? "{damaged" : R"({"lang":"eng","quest_tavor":9})";
+    std::ofstream(elsewhere / "real.json") << old_text;
+    fs::permissions(elsewhere / "real.json", static_cast<fs::perms>(0664));
+    fs::create_symlink("real.json", elsewhere / "step");
+    fs::create_symlink("elsewhere/step", game.folder.path() / kFile);
 
-  Session& session = game.Launch();
-  session.app().game().Setting_Spa();
-  session.Pause();
-  session.app().Quit();
-  EXPECT_EQ(fs::read_symlink(game.folder.path() / kFile), "elsewhere/step");
-  EXPECT_EQ(fs::read_symlink(elsewhere / "step"), "real.json");
-  EXPECT_EQ(std::distance(fs::directory_iterator(game.folder.path()), {}), 2);
-  std::ostringstream saved;
-  saved << std::ifstream(elsewhere / "real.json").rdbuf();
-  EXPECT_THAT(saved.str(), HasSubstr(R"("lang":"spa")"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 2);
-  EXPECT_THAT(game.log.errors, IsEmpty());
+    Session& session = game.Launch();
+    session.app().game().Setting_Spa();
+    session.Pause();
+    session.app().Quit();
+    EXPECT_EQ(fs::read_symlink(game.folder.path() / kFile), "elsewhere/step");
+    EXPECT_EQ(fs::read_symlink(elsewhere / "step"), "real.json");
+    EXPECT_EQ(std::distance(fs::directory_iterator(game.folder.path()), {}), 2);
+    std::ostringstream saved;
+    saved << std::ifstream(elsewhere / "real.json").rdbuf();
+    EXPECT_THAT(saved.str(), HasSubstr(R"("lang":"spa")"));
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(elsewhere)) {
+      if (entry.is_regular_file()) {
+        files[entry.path().filename()] =
+            (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+      }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), damaged ? 3 : 2);
+    if (damaged) {
+      EXPECT_EQ(files["real.json.damaged-1"], old_text);
+      EXPECT_THAT(Said(session.stage()),
+                  Optional(HasSubstr((elsewhere / "real.json.damaged-1").string())));
+    } else {
+      // A new file is private, but one that the player has shared stays shared.
+      EXPECT_EQ(fs::status(elsewhere / "real.json").permissions(), static_cast<fs::perms>(0664));
+      EXPECT_THAT(game.log.errors, IsEmpty());
+    }
+  }
 }
 
 TEST(SaveFile, ThatIsDamagedIsKeptAsideAndANewGameStarts) {
@@ -242,9 +377,9 @@ TEST(SaveFile, ThatIsDamagedIsKeptAsideAndANewGameStarts) {
     EXPECT_EQ(session.stage().camera.position, (Vec2{0, 1000}));
     EXPECT_THAT(game.log.errors, Contains(HasSubstr("VKD.json.damaged-2")));
     const std::string aside = (game.folder.path() / "VKD.json.damaged-2").string();
-    EXPECT_THAT(Notice(session.stage()),
-                Optional(AllOf(HasSubstr("The old file is kept as " + aside),
-                               HasSubstr("Старый файл сохранён как " + aside))));
+    EXPECT_THAT(Said(session.stage()),
+                Optional(AllOf(HasSubstr("The old file is kept under the name below"),
+                               HasSubstr("Старый файл переименован"), HasSubstr(aside))));
 
     session.app().Quit();
     const std::map<std::string, std::string> expected{
@@ -279,10 +414,13 @@ ReadCalls Failing(bool on_open, int error, int times = std::numeric_limits<int>:
 
 TEST(SaveFile, ThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
   constexpr const char* kGood = R"({"lang":"fra","quest_tavor":9,"money":1234})";
+  constexpr std::string_view kUnreadable = "Your saved game could not be read.";
+  constexpr std::string_view kInTheWay = "there is a folder or something else that is not a file";
   struct Case {
     std::string_view what;
     ReadCalls calls = ReadCalls::OfTheSystem();
     std::function<void(const std::filesystem::path&)> make = [](const auto& /*file*/) {};
+    std::string_view told = kUnreadable;
   };
   const auto replace = [](const std::function<int(const char*)>& make) {
     return [make](const std::filesystem::path& file) {
@@ -298,8 +436,12 @@ TEST(SaveFile, ThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
       {"ENOMEM on open", Failing(true, ENOMEM)},
       {"ENOMEM on read", Failing(false, ENOMEM)},
       {"EACCES", Failing(true, EACCES)},
-      {.what = "a folder", .make = replace([](const char* file) { return mkdir(file, 0700); })},
-      {.what = "a pipe", .make = replace([](const char* file) { return mkfifo(file, 0600); })},
+      {.what = "a folder",
+       .make = replace([](const char* file) { return mkdir(file, 0700); }),
+       .told = kInTheWay},
+      {.what = "a pipe",
+       .make = replace([](const char* file) { return mkfifo(file, 0600); }),
+       .told = kInTheWay},
       {.what = "a link to nothing",
        .make = replace([](const char* file) { return symlink("gone", file); })},
   };
@@ -318,10 +460,11 @@ TEST(SaveFile, ThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
     RecordingLog log;
     Session session(storage, log, {});
     EXPECT_EQ(session.stage().camera.position, (Vec2{0, 1000}));
-    const std::optional<std::string> notice = Notice(session.stage());
+    const std::optional<std::string> notice = Said(session.stage());
     ASSERT_TRUE(notice.has_value());
-    EXPECT_THAT(*notice, HasSubstr("Your progress in " + path.string() + " could not be read"));
-    EXPECT_THAT(*notice, HasSubstr("Impossible de lire votre progression dans " + path.string()));
+    EXPECT_THAT(*notice, AllOf(HasSubstr(unreadable.told), HasSubstr(path.string())));
+    EXPECT_THAT(*notice, unreadable.told == kInTheWay ? HasSubstr("Sauvegarde introuvable")
+                                                      : HasSubstr("Impossible de lire"));
 
     session.app().game().Lang_Eng();
     session.Pause();
@@ -346,7 +489,7 @@ TEST(SaveFile, IsReadThroughAnInterruptedOpenOrRead) {
     Session session(storage, log, {});
     EXPECT_THAT(session.outside().clips, ElementsAre("Velmora0"));
     EXPECT_EQ(session.app().game().sv().money, 1234);
-    EXPECT_EQ(Notice(session.stage()), std::nullopt);
+    EXPECT_EQ(Said(session.stage()), std::nullopt);
     EXPECT_THAT(log.errors, IsEmpty());
   }
 }
@@ -362,7 +505,7 @@ TEST(SaveFile, ThatIsDamagedAndCannotBeMovedIsNeverOverwritten) {
 
   Session session(storage, log, {});
   EXPECT_EQ(session.stage().camera.position, (Vec2{0, 1000}));
-  EXPECT_THAT(Notice(session.stage()), Optional(HasSubstr("Move or delete the file")));
+  EXPECT_THAT(Said(session.stage()), Optional(HasSubstr("Move or delete the file")));
   session.Pause();
   EXPECT_TRUE(session.app().Quit());
   EXPECT_EQ(storage.text, "{damaged");
@@ -440,16 +583,61 @@ TEST(DataFolder, TakesOnlyFullPathsFromTheEnvironment) {
   }
 }
 
-TEST(DataFolder, IsHeldByOneCopyAtATime) {
-  const ScratchFolder scratch;
-  const std::filesystem::path folder = scratch.path() / "share" / "velmora";
-  {
-    const std::optional<FolderLock> first = FolderLock::Take(folder);
-    ASSERT_TRUE(first.has_value());
-    EXPECT_FALSE(FolderLock::Take(folder).has_value());
+TEST(DataFolder, IsHeldByOneCopyAtATimeThroughAFileOpenForWriting) {
+  namespace fs = std::filesystem;
+  // Network file systems lock only a file open for writing, and some keep no locks at all.
+  const auto refusing = [](int error) {
+    return [error](int descriptor, int operation) {
+      EXPECT_EQ(fcntl(descriptor, F_GETFL) & O_ACCMODE, O_RDWR);
+      EXPECT_EQ(operation, LOCK_EX | LOCK_NB);
+      errno = error;
+      return error == 0 ? 0 : -1;
+    };
+  };
+  const std::vector<std::tuple<const char*, LockCall, FolderLock::Outcome>> cases{
+      {"free", ::flock, FolderLock::Outcome::kHeld},
+      {"on a network folder", refusing(0), FolderLock::Outcome::kHeld},
+      {"held by another copy", refusing(EWOULDBLOCK), FolderLock::Outcome::kHeldElsewhere},
+      {"where no lock can be had", refusing(ENOLCK), FolderLock::Outcome::kUnavailable},
+  };
+  for (const auto& [what, lock, outcome] : cases) {
+    SCOPED_TRACE(what);
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.path() / "share" / "velmora";
+    EXPECT_EQ(FolderLock::Take(folder, lock).outcome(), outcome);
+    EXPECT_EQ(FolderLock::FileIn(folder), folder / "velmora.lock");
+    EXPECT_TRUE(fs::is_regular_file(folder / "velmora.lock"));
+    EXPECT_EQ(fs::file_size(folder / "velmora.lock"), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
   }
-  EXPECT_TRUE(FolderLock::Take(folder).has_value());
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 0);
+
+  const ScratchFolder scratch;
+  {
+    const FolderLock first = FolderLock::Take(scratch.path());
+    ASSERT_EQ(first.outcome(), FolderLock::Outcome::kHeld);
+    EXPECT_EQ(FolderLock::Take(scratch.path()).outcome(), FolderLock::Outcome::kHeldElsewhere);
+  }
+  EXPECT_EQ(FolderLock::Take(scratch.path()).outcome(), FolderLock::Outcome::kHeld);
+  EXPECT_THROW(FolderLock::Take(scratch.path(), refusing(EIO)), std::system_error);
+}
+
+TEST(DataFolder, ThatCannotBeLockedIsToldOnScreenAfterTheSavesOwnNotice) {
+  Installation game;
+  Session& session = game.LaunchFrom("{damaged");
+  const std::filesystem::path lock_file = FolderLock::FileIn(game.folder.path());
+  session.app().game().TellUnguarded(lock_file);
+  EXPECT_THAT(Said(session.stage()), Optional(HasSubstr("Your saved game was damaged")));
+  CloseNotice(session);
+  EXPECT_THAT(Said(session.stage()),
+              Optional(AllOf(HasSubstr("nothing stops a second copy from starting"),
+                             HasSubstr("rien n'empêche donc d'en lancer une deuxième copie"),
+                             HasSubstr(lock_file.string()))));
+  CloseNotice(session);
+  EXPECT_EQ(Said(session.stage()), std::nullopt);
+  // Saving goes on as ever.
+  session.Pause();
+  EXPECT_EQ(Said(session.stage()), std::nullopt);
+  EXPECT_THAT(game.folder.Files(), Contains(Pair(kFile, kNewGame)));
 }
 
 }  // namespace

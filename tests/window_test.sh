@@ -133,8 +133,8 @@ second_copy
 kill -0 "$pid" || fail "the first copy did not outlive the second"
 end_by TERM
 
-# A second copy touches no file. The folder is held here by a program that changes nothing in it.
-flock --nonblock --no-fork "$scratch/data/velmora" sleep 600 &
+# A second copy touches no file. The lock is held here by a program that changes nothing.
+flock --nonblock --no-fork "$scratch/data/velmora/velmora.lock" sleep 600 &
 holder=$!
 before=$(files)
 second_copy

@@ -39,33 +39,56 @@ void Game::Launch() {
   }
 
   if (const std::optional<SaveTrouble>& trouble = save_file_.trouble()) {
-    constexpr std::array<const Text*, 3> kTold{&kSaveMovedAside, &kSaveUnreadable,
-                                               &kSaveDamagedInPlace};
+    constexpr std::array<const Notice*, 4> kTold{&kSaveMovedAside, &kSaveInTheWay, &kSaveUnreadable,
+                                                 &kSaveDamagedInPlace};
     TellAboutSave(*kTold.at(trouble->kind), trouble->file);
   }
 }
 
+void Game::TellUnguarded(const std::filesystem::path& lock_file) {
+  TellAboutSave(kUnguarded, lock_file);
+}
+
 void Game::SaveOnPause(bool paused) {
-  if (!paused || save_file_.Write(sv_) != SaveFile::Outcome::kFailed) return;
-  // Once is enough: the game goes on trying at every pause.
-  if (!std::exchange(told_save_failed_, true)) TellAboutSave(kSaveFailed, save_file_.path());
+  if (!paused) return;
+  const SaveFile::Outcome outcome = save_file_.Write(sv_);
+  if (outcome == SaveFile::Outcome::kSaved) ArmSaveNotices();
+  // Once is enough until a save succeeds again: the game goes on trying at every pause.
+  if (outcome == SaveFile::Outcome::kFailed && !std::exchange(told_save_failed_, true)) {
+    TellAboutSave(kSaveFailed, save_file_.path());
+  }
 }
 
 bool Game::SaveOnQuit() {
-  if (save_file_.Write(sv_) != SaveFile::Outcome::kFailed) return true;
-  TellAboutSave(kSaveFailedOnClosing, save_file_.path());
+  keeps_window_open_ = false;
+  const SaveFile::Outcome outcome = save_file_.Write(sv_);
+  if (outcome == SaveFile::Outcome::kSaved) ArmSaveNotices();
+  if (outcome != SaveFile::Outcome::kFailed) return true;
+  keeps_window_open_ = !std::exchange(told_close_failed_, true);
+  if (keeps_window_open_) TellAboutSave(kSaveFailedOnClosing, save_file_.path());
   return false;
 }
 
-void Game::CloseNotice() { scene_.notice->shown = false; }
+void Game::ArmSaveNotices() {
+  told_save_failed_ = false;
+  told_close_failed_ = false;
+}
 
-void Game::TellAboutSave(const Text& text, const std::filesystem::path& file) {
-  const bool in_all_languages = !language().has_value();
-  scene_.notice_one->shown = !in_all_languages;
-  scene_.notice_all->shown = in_all_languages;
-  (in_all_languages ? scene_.text_notice_all : scene_.text_notice_one)->text =
-      NoticeIn(state_.lang, text, file.string());
-  scene_.notice->shown = true;
+void Game::CloseNotice() {
+  scene_.notice.Hide();
+  if (waiting_notices_.empty()) return;
+  const auto [notice, file] = waiting_notices_.front();
+  waiting_notices_.pop_front();
+  TellAboutSave(*notice, file);
+}
+
+void Game::TellAboutSave(const Notice& notice, const std::filesystem::path& file) {
+  // One at a time: the next is shown when the player closes this one.
+  if (scene_.notice.shown()) {
+    waiting_notices_.emplace_back(&notice, file);
+    return;
+  }
+  scene_.notice.Show(language(), notice, file.string());
 }
 
 void Game::Lang() { scene_.mainCamera->position = kLanguageScreenPosition; }

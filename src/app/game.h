@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -9,6 +11,7 @@
 #include "app/roster.h"
 #include "app/routine.h"
 #include "app/save_file.h"
+#include "app/save_notices.h"
 #include "app/scene_refs.h"
 #include "app/text.h"
 #include "platform/services.h"
@@ -33,10 +36,15 @@ class Game {
   void Launch();
   void Tick(float seconds);
   void SaveOnPause(bool paused);
-  /// False if the save failed: the player is then told so, and may close the window again.
+  /// False if the save failed. The first close that fails since the last good save tells the
+  /// player so, and asks for the window to stay open until they close it again.
   bool SaveOnQuit();
+  bool keeps_window_open() const { return keeps_window_open_; }
+  bool shows_notice() const { return scene_.notice.shown(); }
   /// The button of the notice about the save.
   void CloseNotice();
+  /// Tells the player that nothing keeps a second copy of the game off the save.
+  void TellUnguarded(const std::filesystem::path& lock_file);
 
   // The first run's language choice (app/).
   void Lang();
@@ -190,7 +198,9 @@ class Game {
   void BlankFigures(const ScreenRefs& screen);
 
   void StartStoryIn(const std::string& lang);
-  void TellAboutSave(const Text& text, const std::filesystem::path& file);
+  void TellAboutSave(const Notice& notice, const std::filesystem::path& file);
+  /// After a good save, the next failure is told again.
+  void ArmSaveNotices();
   void WriteRunningCaptions(Language language);
   void ShowHub(Place place);
   void ShowMap(std::size_t number);
@@ -220,6 +230,9 @@ class Game {
   Save sv_;
   SaveFile save_file_;
   bool told_save_failed_ = false;
+  bool told_close_failed_ = false;
+  bool keeps_window_open_ = false;
+  std::deque<std::pair<const Notice*, std::filesystem::path>> waiting_notices_;
   AdSlots ad_slots_;
   std::optional<AdKind> advert_type_;  ///< The kind last asked for.
 };

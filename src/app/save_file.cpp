@@ -38,7 +38,10 @@ std::optional<Save> SaveFile::Read() {
     // Nothing says that what it holds is damaged: it may well read on the next launch.
     log_.Error(fmt::format("cannot read the save file ({}); leaving it as it is, and not saving",
                            error.what()));
-    trouble_ = {SaveTrouble::kUnreadable, path_};
+    // The storage refuses to read anything but a plain file with these.
+    const bool in_the_way =
+        error.code() == std::errc::is_a_directory || error.code() == std::errc::invalid_argument;
+    trouble_ = {in_the_way ? SaveTrouble::kInTheWay : SaveTrouble::kUnreadable, path_};
   } catch (const std::runtime_error& error) {
     MoveAside(error.what());
   }
@@ -48,9 +51,9 @@ std::optional<Save> SaveFile::Read() {
 SaveFile::Outcome SaveFile::Write(const Save& save) {
   // The file that could not be read, or not moved aside, is still in the save's place.
   if (trouble_ && trouble_->kind != SaveTrouble::kMovedAside) {
-    log_.Error(fmt::format("not saving, so as not to overwrite the {} {}",
-                           trouble_->kind == SaveTrouble::kUnreadable ? "unreadable" : "damaged",
-                           path_.string()));
+    log_.Error(fmt::format(
+        "not saving, so as not to overwrite the {} {}",
+        trouble_->kind == SaveTrouble::kDamagedInPlace ? "damaged" : "unreadable", path_.string()));
     return Outcome::kSwitchedOff;
   }
   try {

@@ -13,6 +13,7 @@ namespace velmora {
 struct SaveTrouble {
   enum Kind {
     kMovedAside,      ///< It was damaged, and is kept under another name: a new game begins.
+    kInTheWay,        ///< A folder or another thing that is no file is in its place.
     kUnreadable,      ///< It could not be read, so it is left alone and nothing is saved.
     kDamagedInPlace,  ///< It was damaged and could not be moved aside: nothing is saved.
   };
@@ -34,7 +35,8 @@ class SaveFile {
 
   /// Nothing on a first run, or if the file is damaged or cannot be read. Only a file whose text
   /// was read and found damaged is moved aside; one that cannot be read is left as it is, and this
-  /// run saves nothing over it.
+  /// run saves nothing over it. Where the save is a link, what it leads to is moved aside, and the
+  /// link then leads to the new save.
   std::optional<Save> Read();
   Outcome Write(const Save& save);
 

@@ -78,13 +78,9 @@ Pictures BindPictures(const Stage& stage, std::string_view list, std::size_t len
   return pictures;
 }
 
-SceneRefs::SceneRefs(Stage& stage)
-    : mainCamera(&stage.camera), videos(&stage.videos), notice(&stage.notice) {
+SceneRefs::SceneRefs(Stage& stage) : mainCamera(&stage.camera), videos(&stage.videos) {
   const NodeIndex nodes(stage);
-  notice_one = nodes.One<Node>("notice_one");
-  notice_all = nodes.One<Node>("notice_all");
-  text_notice_one = nodes.One<Label>("text_notice_one");
-  text_notice_all = nodes.One<Label>("text_notice_all");
+  notice = NoticeRefs(stage, nodes);
   const auto screen = [&](const Screen& which, std::size_t figures, std::size_t captions) {
     ScreenRefs refs = BindScreen(stage, nodes, which, figures, captions);
     RequireClips(refs, {refs.opening_clip});

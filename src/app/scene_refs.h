@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/grid.h"
+#include "app/save_notices.h"
 #include "app/text.h"
 #include "platform/stage.h"
 
@@ -54,12 +55,8 @@ struct SceneRefs {
 
   Camera* mainCamera = nullptr;
   VideoPlayer* videos = nullptr;
-  /// The notice about the save: a panel for one language and one for all five.
-  Node* notice = nullptr;
-  Node* notice_one = nullptr;
-  Node* notice_all = nullptr;
-  Label* text_notice_one = nullptr;
-  Label* text_notice_all = nullptr;
+  /// The notice about the save.
+  NoticeRefs notice;
 
   std::map<Place, ScreenRefs> hubs;
   std::map<Place, DialogueRefs> dialogues;

@@ -9,8 +9,11 @@ class Application {
   virtual void Frame(float seconds) = 0;
   /// True on going to the background, false on coming back.
   virtual void Pause(bool paused) = 0;
-  /// False if it could not save, and would like its window to stay open a moment to say so.
+  /// False if it could not save.
   virtual bool Quit() = 0;
+  /// After a Quit that could not save on closing the window: whether the window is to stay open,
+  /// to say so, until it is closed again.
+  virtual bool KeepsWindowOpen() const { return false; }
 };
 
 class SceneLoader {

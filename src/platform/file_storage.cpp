@@ -124,8 +124,11 @@ void FileStorage::Write(const fs::path& link_or_file, std::string_view text) {
   std::string temporary = temporary_stem + "XXXXXX";
   const Descriptor out(mkostemp(temporary.data(), O_CLOEXEC));
   if (!out.is_open()) Fail(file);
-  if (!WriteAll(out, text) || fsync(out.get()) != 0 ||
-      std::rename(temporary.c_str(), file.c_str()) != 0) {
+  // The new file is made private; one that the player has opened to others stays so.
+  struct stat old {};
+  const bool keeps_mode = stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (!WriteAll(out, text) || (keeps_mode && fchmod(out.get(), old.st_mode & 0777) != 0) ||
+      fsync(out.get()) != 0 || std::rename(temporary.c_str(), file.c_str()) != 0) {
     const int error = errno;
     unlink(temporary.c_str());
     Fail(file, error);
@@ -133,7 +136,9 @@ void FileStorage::Write(const fs::path& link_or_file, std::string_view text) {
   SyncFolder(file.parent_path());
 }
 
-fs::path FileStorage::MoveAside(const fs::path& file) {
+fs::path FileStorage::MoveAside(const fs::path& link_or_file) {
+  // A link stays where it is, to lead to the new save.
+  const fs::path file = FinalTarget(link_or_file);
   constexpr int kMostNames = 10'000;
   for (int number = 1; number <= kMostNames; ++number) {
     fs::path aside = file.string() + ".damaged-" + std::to_string(number);
@@ -144,17 +149,21 @@ fs::path FileStorage::MoveAside(const fs::path& file) {
   Fail(file, EEXIST);
 }
 
-std::optional<FolderLock> FolderLock::Take(const fs::path& folder) {
+FolderLock FolderLock::Take(const fs::path& folder, const LockCall& lock) {
   fs::create_directories(folder);
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) Fail(folder);
-  if (Uninterrupted([&] { return flock(descriptor, LOCK_EX | LOCK_NB); }) == 0) {
-    return FolderLock(descriptor);
+  const fs::path file = FileIn(folder);
+  const int descriptor =
+      Uninterrupted([&] { return open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); });
+  if (descriptor < 0) Fail(file);
+  if (Uninterrupted([&] { return lock(descriptor, LOCK_EX | LOCK_NB); }) == 0) {
+    return {Outcome::kHeld, descriptor};
   }
   const int error = errno;
   close(descriptor);
-  if (error == EWOULDBLOCK) return std::nullopt;
-  Fail(folder, error);
+  if (error == EWOULDBLOCK) return {Outcome::kHeldElsewhere, -1};
+  // As a network file system without its lock service answers.
+  if (error == ENOLCK) return {Outcome::kUnavailable, -1};
+  Fail(file, error);
 }
 
 FolderLock::~FolderLock() {

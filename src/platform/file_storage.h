@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/file.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -18,8 +19,9 @@ struct ReadCalls {
   static ReadCalls OfTheSystem();
 };
 
-/// Storage in a folder of the file system, which is made when it is first written to. A save that
-/// is a symbolic link stays one: what it leads to is replaced.
+/// Storage in a folder of the file system. The game makes the folder at the start, as it takes its
+/// lock, and a write makes it again if it has gone since. A file that is rewritten keeps its mode,
+/// and one that is a symbolic link stays one: what it leads to is replaced.
 class FileStorage : public Storage {
  public:
   explicit FileStorage(std::filesystem::path folder, ReadCalls calls = ReadCalls::OfTheSystem())
@@ -36,26 +38,46 @@ class FileStorage : public Storage {
   ReadCalls calls_;
 };
 
-/// A lock on a folder, which keeps a second copy of the game off it. The system lets go of it when
-/// the process ends, however it ends.
+/// The call that locks a file, so that its refusals can be brought about.
+using LockCall = std::function<int(int descriptor, int operation)>;
+
+/// A lock on a folder, which keeps a second copy of the game off it. It is held on an empty file in
+/// the folder, opened for writing, since network file systems lock only such files. The system lets
+/// go of it when the process ends, however it ends.
 class FolderLock {
  public:
-  /// Makes the folder if need be. Nothing if another process holds the lock; throws
-  /// std::system_error if the folder cannot be made or opened.
-  static std::optional<FolderLock> Take(const std::filesystem::path& folder);
+  enum class Outcome {
+    kHeld,           ///< This copy holds the lock.
+    kHeldElsewhere,  ///< Another copy is running on the folder.
+    kUnavailable,    ///< The file system keeps no locks: nothing keeps a second copy off.
+  };
 
-  FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  /// The file in `folder` that holds the lock.
+  static std::filesystem::path FileIn(const std::filesystem::path& folder) {
+    return folder / "velmora.lock";
+  }
+
+  /// Makes the folder if need be. Throws std::system_error if the folder or its lock file cannot
+  /// be made or opened, or the lock is refused for another reason than those above.
+  static FolderLock Take(const std::filesystem::path& folder, const LockCall& lock = ::flock);
+
+  FolderLock(FolderLock&& other) noexcept
+      : outcome_(other.outcome_), descriptor_(std::exchange(other.descriptor_, -1)) {}
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   FolderLock& operator=(FolderLock&& other) noexcept {
+    std::swap(outcome_, other.outcome_);
     std::swap(descriptor_, other.descriptor_);
     return *this;
   }
   ~FolderLock();
 
- private:
-  explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+  Outcome outcome() const { return outcome_; }
 
+ private:
+  FolderLock(Outcome outcome, int descriptor) : outcome_(outcome), descriptor_(descriptor) {}
+
+  Outcome outcome_;
   int descriptor_;
 };
 

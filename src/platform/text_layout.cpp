@@ -34,6 +34,17 @@ std::vector<std::string> Words(std::string_view paragraph) {
   return words;
 }
 
+/// A path's folders, each with the slash after it.
+std::vector<std::string> AfterEachSlash(const std::string& word) {
+  std::vector<std::string> pieces;
+  for (std::size_t start = 0; start < word.size();) {
+    const std::size_t end = std::min(word.find('/', start), word.size() - 1) + 1;
+    pieces.push_back(word.substr(start, end - start));
+    start = end;
+  }
+  return pieces;
+}
+
 TextLayout Wrap(std::string_view text, float size, FontWeight weight, Vec2 box, FontMetrics& font) {
   const auto is_narrow_enough = [&](const std::string& line) {
     return font.Width(line, weight) * size <= box.x;
@@ -42,15 +53,25 @@ TextLayout Wrap(std::string_view text, float size, FontWeight weight, Vec2 box, 
   TextLayout layout{.lines = {}, .size = size};
   for (const std::string_view paragraph : Split(text, '\n')) {
     std::string line;
-    for (const std::string& word : Words(paragraph)) {
+    const auto add = [&](const std::string& piece, std::string_view separator) {
       if (line.empty()) {
-        line = word;
-      } else if (std::string longer = std::string(line).append(" ").append(word);
+        line = piece;
+      } else if (std::string longer = std::string(line).append(separator).append(piece);
                  is_narrow_enough(longer)) {
         line = std::move(longer);
       } else {
-        layout.lines.push_back(std::exchange(line, word));
+        layout.lines.push_back(std::exchange(line, piece));
       }
+    };
+    for (const std::string& word : Words(paragraph)) {
+      // A long path breaks after a slash rather than run out of its box.
+      if (word.find('/') == std::string::npos || is_narrow_enough(word)) {
+        add(word, " ");
+        continue;
+      }
+      std::string_view separator = " ";
+      for (const std::string& piece : AfterEachSlash(word))
+        add(piece, std::exchange(separator, ""));
     }
     layout.lines.push_back(std::move(line));
   }

@@ -8,44 +8,73 @@
 namespace velmora {
 namespace {
 
-/// A notice in the player's language, or in all five, which need more room and a smaller size.
-struct NoticeLook {
-  std::string panel;
-  Vec2 size;
-  TextStyle text;
-};
+constexpr TextStyle kFileText{
+    .size = 20, .smallest_size = 12, .weight = FontWeight::kMedium, .color = style::kPlum};
 
-const NoticeLook kInOneLanguage{
-    "notice_one", {960, 440}, {.size = 32, .smallest_size = 22, .color = style::kInk}};
-const NoticeLook kInAllLanguages{
-    "notice_all", {1160, 660}, {.size = 26, .smallest_size = 16, .color = style::kInk}};
+/// A file's path on a shaded strip of its own. Hidden while there is no file to show.
+void AddFileStrip(Node& panel, const std::string& name, Vec2 centre, Vec2 size) {
+  Node& strip = panel.Add(centre, size);
+  strip.name = "strip_" + name;
+  AddShape(strip, {}, size, {.fill = style::kPaperShade, .radius = 14}).pose.opacity = 0.55F;
+  AddLabel(strip, name, {}, size - Vec2{30, 10}, kFileText);
+}
 
-Label& AddNoticePanel(Node& layer, const NoticeLook& look, const std::function<void()>& close) {
-  Node& panel = AddPanel(layer, kScreenCentre, look.size);
-  panel.name = look.panel;
-  Label& text =
-      AddLabel(panel, "text_" + look.panel, {0, -50}, look.size - Vec2{90, 190}, look.text);
-  AddIconButton(panel, {"CloseNotice", close}, "check", {0, look.size.y / 2 - 80},
-                style::kIconButtonSize, style::kEmber);
-  return text;
+Button& AddCloseButton(Node& panel, float y, const std::function<void()>& close) {
+  return AddIconButton(panel, {"CloseNotice", close}, "check", {0, y}, style::kIconButtonSize,
+                       style::kEmber);
+}
+
+/// A title on a ribbon across the panel's top edge, the text, and the file under it.
+void AddPanelInOneLanguage(Node& layer, const std::function<void()>& close) {
+  constexpr Vec2 kSize{980, 520};
+  Node& panel = AddPanel(layer, kScreenCentre + Vec2{0, 10}, kSize);
+  panel.name = "notice_one";
+  AddPlate(panel, {0, -kSize.y / 2}, {560, 76}, style::kPlum);
+  AddLabel(panel, "title_notice_one[0]", {0, -kSize.y / 2}, {520, 64},
+           {.size = 34, .smallest_size = 24, .weight = FontWeight::kBold, .color = style::kPaper});
+  AddLabel(panel, "text_notice_one[0]", {0, -100}, {860, 190},
+           {.size = 30, .smallest_size = 22, .color = style::kInk});
+  AddFileStrip(panel, "file_notice_one", {0, 52}, {880, 96});
+  AddCloseButton(panel, kSize.y / 2 - 84, close);
+}
+
+/// A row for each language, its title beside its text, over the file and the button.
+void AddPanelInAllLanguages(Node& layer, const std::function<void()>& close) {
+  constexpr Vec2 kSize{1220, 700};
+  constexpr float kTop = -kSize.y / 2 + 22;
+  constexpr float kRow = 92;
+  Node& panel = AddPanel(layer, kScreenCentre, kSize);
+  panel.name = "notice_all";
+  for (std::size_t row = 0; row < NoticeRefs::kRows.size(); ++row) {
+    const float y = kTop + kRow * (static_cast<float>(row) + 0.5F);
+    if (row > 0) AddShape(panel, {0, y - kRow / 2}, {1140, 2}, {.fill = style::kPaperShade});
+    AddLabel(panel, EntryName("title_notice_all", row), {-445, y}, {250, kRow - 14},
+             {.size = 23,
+              .smallest_size = 16,
+              .weight = FontWeight::kBold,
+              .align = TextAlign::kTopLeft,
+              .color = style::kPlum});
+    AddLabel(panel, EntryName("text_notice_all", row), {140, y}, {880, kRow - 14},
+             {.size = 20, .smallest_size = 14, .align = TextAlign::kTopLeft, .color = style::kInk});
+  }
+  AddFileStrip(panel, "file_notice_all", {0, kTop + kRow * 5 + 50}, {1140, 84});
+  AddCloseButton(panel, kSize.y / 2 - 62, close);
 }
 
 }  // namespace
 
 void BuildNotice(Stage& stage, const std::function<void()>& close) {
   AddVeil(stage.notice, style::kInk).pose.opacity = 0.6F;
-  for (const NoticeLook* look : {&kInOneLanguage, &kInAllLanguages}) {
-    AddNoticePanel(stage.notice, *look, close);
-  }
+  AddPanelInOneLanguage(stage.notice, close);
+  AddPanelInAllLanguages(stage.notice, close);
   stage.notice.shown = false;
 }
 
 void BuildAlreadyRunning(Stage& stage, std::string_view lang, const std::function<void()>& close) {
-  AddBackdrop(stage.AddScreen(stage.camera.position), "screens/language");
-  AddVeil(stage.notice, style::kInk).pose.opacity = 0.6F;
-  const bool known = FindLanguage(lang).has_value();
-  AddNoticePanel(stage.notice, known ? kInOneLanguage : kInAllLanguages, close).text =
-      NoticeIn(lang, kAlreadyRunning, "");
+  // A backdrop with no lettering of its own, which would show round the panel.
+  AddBackdrop(stage.AddScreen(stage.camera.position), "screens/notice");
+  BuildNotice(stage, close);
+  NoticeRefs(stage, NodeIndex(stage)).Show(FindLanguage(lang), kAlreadyRunning, "");
 }
 
 }  // namespace velmora

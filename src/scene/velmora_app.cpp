@@ -16,6 +16,8 @@ VelmoraApp::VelmoraApp(Stage& stage, const Services& services)
 }
 
 void VelmoraApp::Frame(float seconds) {
+  // A notice about the save holds the game still, as a pause does, until it is closed.
+  if (game_.shows_notice()) return;
   services_.ads.DeliverEvents(seconds);
   game_.Tick(seconds);
   promotion_.Tick(seconds);

@@ -15,6 +15,7 @@ class VelmoraApp : public Application, private SceneLoader {
   void Frame(float seconds) override;
   void Pause(bool paused) override { game_.SaveOnPause(paused); }
   bool Quit() override { return game_.SaveOnQuit(); }
+  bool KeepsWindowOpen() const override { return game_.keeps_window_open(); }
 
   Game& game() { return game_; }
 

@@ -127,17 +127,15 @@ void MainLoop::Handle(const SDL_Event& event) {
 }
 
 void MainLoop::Close() {
-  // Told here, while a failed save can still be said in the window. It is said once: the next
-  // close ends the game, saved or not.
+  // Told here, while a failed save can still be said in the window, if the application asks.
   RunFrame();
   saved_ = application_.Quit();
   // SDL tells of a Wayland compositor that went away as a quit, and there is no window left.
   const bool display_lost = window_.DisplayLost();
   if (display_lost) std::fputs("error: the display has gone away; saved and quitting\n", stderr);
-  closed_ = saved_ || kept_open_ || display_lost;
+  closed_ = saved_ || display_lost || !application_.KeepsWindowOpen();
   saved_ = saved_ && !display_lost;
   quit_on_close_ = closed_;
-  kept_open_ = true;
 }
 
 void MainLoop::HandleWindowEvent(const SDL_WindowEvent& event) {

@@ -43,8 +43,6 @@ class MainLoop {
   Clock::time_point last_frame_ = Clock::now();
   bool paused_ = false;
   bool closed_ = false;
-  /// The application could not save on the first close, and is saying so.
-  bool kept_open_ = false;
   bool quit_on_close_ = false;
   bool saved_ = false;
 };
