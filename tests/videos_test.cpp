@@ -1,11 +1,13 @@
 #include "scene/videos/videos.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -15,9 +17,11 @@
 #include "fight/fight_table.h"
 #include "platform/assets.h"
 #include "platform/placement.h"
+#include "platform/sdl/surfaces.h"
 #include "scene/backdrops.h"
 #include "scene/routines.h"
 #include "scene/videos/fights.h"
+#include "scene/videos/take.h"
 
 namespace velmora {
 namespace {
@@ -28,6 +32,7 @@ struct Shown {
   Vec2 size;
   Placement placement;
   Color tint;
+  std::string_view side;  ///< The side whose layers it is drawn in, if either's.
 
   /// Where a point of the picture is; {0.5, 0.5} is its bottom right corner.
   Vec2 At(Vec2 point) const {
@@ -36,10 +41,32 @@ struct Shown {
     return placement.centre + Vec2{v.x * std::cos(angle) - v.y * std::sin(angle),
                                    v.x * std::sin(angle) + v.y * std::cos(angle)};
   }
+
+  /// The point of the picture that is drawn at `screen`; none while it is shrunk to nothing.
+  std::optional<Vec2> Inside(Vec2 screen) const {
+    const Vec2 extent = size * placement.scale;
+    if (std::abs(extent.x) < 1 || std::abs(extent.y) < 1) return std::nullopt;
+    const Vec2 d = screen - placement.centre;
+    const float angle = placement.rotation * std::numbers::pi_v<float> / 180;
+    return Vec2{(d.x * std::cos(angle) + d.y * std::sin(angle)) / extent.x,
+                (d.y * std::cos(angle) - d.x * std::sin(angle)) / extent.y};
+  }
+
+  bool is_figure() const { return file.starts_with("cast/"); }
 };
 
 bool OnScreen(Vec2 point) {
   return point.x > 0 && point.x < kScreenSize.x && point.y > 0 && point.y < kScreenSize.y;
+}
+
+void FindSides(const Node& parent, std::string_view side,
+               std::map<const Node*, std::string_view>& sides) {
+  for (const auto& child : parent.children()) {
+    const std::string_view own =
+        child->name == video::kHeroSide || child->name == video::kRivalSide ? child->name : side;
+    sides[child.get()] = own;
+    FindSides(*child, own, sides);
+  }
 }
 
 /// The pictures on show at `time`.
@@ -47,22 +74,30 @@ std::vector<Shown> FrameAt(const Node& canvas, const Clip& clip, float time) {
   clip.Apply(time);
   std::vector<PlacedNode> placed;
   PlaceChildren(canvas, placed);
+  std::map<const Node*, std::string_view> sides;
+  FindSides(canvas, "", sides);
   std::vector<Shown> frame;
   for (const auto& [node, placement] : placed) {
     if (placement.opacity <= 0) continue;
     if (const auto* image = dynamic_cast<const Image*>(node)) {
-      frame.push_back({image->picture.file, image->size, placement, image->picture.tint});
+      frame.push_back(
+          {image->picture.file, image->size, placement, image->picture.tint, sides[node]});
     }
   }
   return frame;
 }
 
-/// Calls `check` with the pictures of every frame of every video.
+using SignsOf = std::function<std::vector<SignMade>(const std::string& video)>;
+
+/// Calls `check` with the pictures of every frame of every video. A video that follows a fight
+/// shows the signs that `signs_of` gives for it.
 template <typename Check>
-void ForEachFrame(float frames_a_second, Check check) {
+void ForEachFrame(float frames_a_second, Check check, const SignsOf& signs_of = {}) {
   VideoPlayer player;
-  AddVideos(player);
+  std::string composing;
+  AddVideos(player, signs_of ? SignsMade([&] { return signs_of(composing); }) : SignsMade());
   for (const auto& [name, compose] : player.catalogue()) {
+    composing = name;
     Node canvas;
     const Clip clip = compose(canvas);
     for (float time = 0; time <= clip.length(); time += 1 / frames_a_second) {
@@ -359,6 +394,239 @@ TEST(Videos, EndWithTheLosersBeatenAndInView) {
 
 TEST(Videos, ShowNoEdgeOfAPictureAndStayCheapToDraw) {
   ForEachFrame(20, [](const std::string&, const auto& frame) { return FaultOf(frame); });
+}
+
+/// Which pixels of a picture are drawn, on a coarse grid.
+class Mask {
+ public:
+  Mask(const std::filesystem::path& file, SDL_Point size) {
+    if (!std::filesystem::exists(file)) return;
+    const sdl::Surface surface = sdl::LoadPicture(file, size);
+    width_ = surface->w;
+    height_ = surface->h;
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x)
+        drawn_.push_back(pixels[y * surface->pitch + x * 4 + 3] > 127);
+    }
+  }
+
+  /// Whether the picture is drawn at `point`, in the terms of `Shown::At`.
+  bool Covers(Vec2 point) const {
+    const auto x = static_cast<int>(std::floor((point.x + 0.5F) * static_cast<float>(width_)));
+    const auto y = static_cast<int>(std::floor((point.y + 0.5F) * static_cast<float>(height_)));
+    return x >= 0 && y >= 0 && x < width_ && y < height_ && drawn_[y * width_ + x];
+  }
+
+  /// The drawn pixels, every `step` across and down, in the same terms.
+  std::vector<Vec2> Points(int step) const {
+    std::vector<Vec2> points;
+    for (int y = 0; y < height_; y += step) {
+      for (int x = 0; x < width_; x += step) {
+        if (drawn_[y * width_ + x]) {
+          points.push_back({(static_cast<float>(x) + 0.5F) / static_cast<float>(width_) - 0.5F,
+                            (static_cast<float>(y) + 0.5F) / static_cast<float>(height_) - 0.5F});
+        }
+      }
+    }
+    return points;
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<bool> drawn_;
+};
+
+/// The masks of the pictures as the game draws them, and of each figure's head as its drawing has
+/// it, read once.
+class Masks {
+ public:
+  const Mask& Of(std::string_view picture) {
+    return Find(pictures_, picture, assets_.PictureFile(picture), {128, 128});
+  }
+  const Mask& HeadOf(std::string_view figure) {
+    return Find(heads_, figure, fmt::format("{}/{}.png", VELMORA_HEADS, figure), {120, 160});
+  }
+
+ private:
+  static const Mask& Find(std::map<std::string, Mask, std::less<>>& found, std::string_view name,
+                          const std::filesystem::path& file, SDL_Point size) {
+    auto each = found.find(name);
+    if (each == found.end()) each = found.emplace(std::string(name), Mask(file, size)).first;
+    return each->second;
+  }
+
+  Assets assets_ = Assets::OfThisProgram();
+  std::map<std::string, Mask, std::less<>> pictures_;
+  std::map<std::string, Mask, std::less<>> heads_;
+};
+
+/// What a side attacks with in a video: the pictures, and the colour of the light it makes.
+struct Arsenal {
+  std::set<std::string_view> files;
+  std::set<std::string> colours;
+
+  void Add(const video::Attack& attack) {
+    files.insert({attack.prop.file, attack.debris.file});
+    colours.insert(Hex(attack.color));
+  }
+  bool Holds(const Shown& shown) const {
+    // Smoke is there to hide a figure for a moment, as it changes or comes and goes.
+    if (shown.file == "effects/puff") return false;
+    return files.contains(shown.file) ||
+           (shown.tint != Color{} && colours.contains(Hex(shown.tint)));
+  }
+};
+
+/// For each video of a fight, what each side attacks with.
+std::map<std::string, std::map<std::string_view, Arsenal>, std::less<>> ArsenalsOfTheFights() {
+  std::map<std::string, std::map<std::string_view, Arsenal>, std::less<>> arsenals;
+  for (const video::Fight& fight : video::Fights()) {
+    for (const bool won : {true, false}) {
+      auto& sides = arsenals[std::string(won ? fight.won : fight.lost)];
+      // The hero's technique wins the fight, or fizzles before the rival's answer.
+      sides[video::kHeroSide].Add(fight.technique);
+      if (!won) sides[video::kRivalSide].Add(fight.answer);
+      for (const auto& [side, team] : {std::pair{video::kHeroSide, &fight.match.heroes},
+                                       {video::kRivalSide, &fight.match.rivals}}) {
+        for (const video::Character& each : *team) sides[side].files.insert(each.missile.file);
+      }
+    }
+  }
+  return arsenals;
+}
+
+/// A face on show, as points of the screen.
+struct Face {
+  const Shown* figure;
+  std::size_t order;  ///< Among the pictures drawn.
+  std::vector<Vec2> points;
+  Vec2 from;
+  Vec2 to;
+};
+
+/// How much of `face` the picture `shown` is drawn over, from 0 to 1.
+float Covering(const Shown& shown, const Mask& mask, const Face& face) {
+  Vec2 from{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 to = from * -1;
+  for (const float x : {-0.5F, 0.5F}) {
+    for (const float y : {-0.5F, 0.5F}) {
+      const Vec2 corner = shown.At({x, y});
+      from = {std::min(from.x, corner.x), std::min(from.y, corner.y)};
+      to = {std::max(to.x, corner.x), std::max(to.y, corner.y)};
+    }
+  }
+  if (from.x > face.to.x || from.y > face.to.y || to.x < face.from.x || to.y < face.from.y)
+    return 0;
+  float covered = 0;
+  for (const Vec2 point : face.points) {
+    const std::optional<Vec2> inside = shown.Inside(point);
+    if (inside && mask.Covers(*inside)) ++covered;
+  }
+  return covered / static_cast<float>(face.points.size());
+}
+
+/// Who a figure's picture shows, in whatever mood.
+std::string_view LookOf(std::string_view file) { return file.substr(0, file.find('.')); }
+
+/// Whether anybody in `frame` is squeezed out of shape, or has a face hidden by a team-mate, by
+/// their own side's attack, or by a sign.
+std::string FaultOfFaces(const std::vector<Shown>& frame,
+                         const std::map<std::string_view, Arsenal>& arsenals, Masks& masks) {
+  // More than a glancing touch.
+  constexpr float kCovered = 0.03F;
+  constexpr float kNarrowest = 2.F / 3;
+  std::vector<Face> faces;
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    const Shown& figure = frame[i];
+    if (!figure.is_figure()) continue;
+    const Vec2 scale = figure.placement.scale;
+    if (std::abs(scale.x) < kNarrowest * std::abs(scale.y)) {
+      return fmt::format("{} is squeezed to {:.2f} of its width", figure.file,
+                         std::abs(scale.x / scale.y));
+    }
+    Face face{&figure, i, {}, {}, {}};
+    for (const Vec2 point : masks.HeadOf(figure.file).Points(3))
+      face.points.push_back(figure.At(point));
+    if (face.points.empty()) return fmt::format("{} has no head drawn", figure.file);
+    face.from = face.to = face.points.front();
+    for (const Vec2 point : face.points) {
+      face.from = {std::min(face.from.x, point.x), std::min(face.from.y, point.y)};
+      face.to = {std::max(face.to.x, point.x), std::max(face.to.y, point.y)};
+    }
+    // A tinted figure is a double, a wake or a shadow, and has no face to hide.
+    if (figure.tint == Color{}) faces.push_back(std::move(face));
+  }
+
+  // Once the medal is up, the fight is over, and what sparkles is the ending's.
+  const bool fought = std::ranges::any_of(frame, [](const Shown& shown) {
+    return shown.file.ends_with("_won") || shown.file.ends_with("_lost");
+  });
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    const Shown& shown = frame[i];
+    const bool is_sign = shown.file.starts_with("fight/sign_");
+    const auto arsenal = arsenals.find(shown.side);
+    const bool is_attack =
+        !fought && arsenal != arsenals.end() && !shown.is_figure() && arsenal->second.Holds(shown);
+    if (!is_sign && !is_attack && !shown.is_figure()) continue;
+    for (const Face& face : faces) {
+      // What is drawn first is hidden where the face is drawn over it; the wake or double of a
+      // figure is no team-mate of its own.
+      if (face.order >= i || LookOf(face.figure->file) == LookOf(shown.file)) continue;
+      const bool same_side = !shown.side.empty() && shown.side == face.figure->side;
+      if (!is_sign && !same_side) continue;
+      const float covered = Covering(shown, masks.Of(shown.file), face);
+      if (covered > kCovered) {
+        return fmt::format("{} covers {:.0f}% of the face of {}", shown.file, covered * 100,
+                           face.figure->file);
+      }
+    }
+  }
+  return "";
+}
+
+TEST(Videos, FindTheHeadOfEveryFigureInItsDrawing) {
+  Masks masks;
+  std::set<std::string> figures;
+  ForEachFrame(5, [&](const std::string&, const std::vector<Shown>& frame) {
+    for (const Shown& shown : frame) {
+      if (shown.is_figure()) figures.emplace(shown.file);
+    }
+    return "";
+  });
+  ASSERT_GT(figures.size(), 40U);
+  for (const std::string& figure : figures) {
+    SCOPED_TRACE(figure);
+    const std::vector<Vec2> head = masks.HeadOf(figure).Points(1);
+    const std::vector<Vec2> whole = masks.Of(figure).Points(1);
+    // A head, not the whole half figure nor a dot, and above its middle or a little below, for
+    // those who are short.
+    EXPECT_THAT(static_cast<float>(head.size()) / static_cast<float>(whole.size()),
+                testing::AllOf(testing::Gt(0.05F), testing::Lt(0.6F)));
+    float middle = 0;
+    for (const Vec2 point : head) middle += point.y / static_cast<float>(head.size());
+    EXPECT_LT(middle, 0.12F);
+  }
+}
+
+/// Five signs: right in a win, and in a loss with three of them wrong, at both ends of the row.
+std::vector<SignMade> SignsOfEachVideo(const std::string& video) {
+  const bool won = video.find("_lose") == std::string::npos;
+  return {{1, won}, {2, true}, {3, won}, {4, true}, {5, won}};
+}
+
+TEST(Videos, KeepEveryFaceClearOfItsOwnSideAndEveryFigureInShape) {
+  Masks masks;
+  const auto arsenals = ArsenalsOfTheFights();
+  const std::map<std::string_view, Arsenal> none;
+  ForEachFrame(
+      20,
+      [&](const std::string& name, const std::vector<Shown>& frame) {
+        const auto found = arsenals.find(name);
+        return FaultOfFaces(frame, found == arsenals.end() ? none : found->second, masks);
+      },
+      SignsOfEachVideo);
 }
 
 }  // namespace

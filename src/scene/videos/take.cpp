@@ -87,6 +87,7 @@ Take::Take(Node& canvas, std::string backdrop)
     Node& parent = static_cast<Depth>(depth) == Depth::kCloseUp ? close_up : world_;
     for (Side* side : {&rival, &hero}) {
       side->layers_[depth] = &parent.Add();
+      side->layers_[depth]->name = side == &hero ? kHeroSide : kRivalSide;
       side->layers_[depth]->pose.scale_x = side->facing_;
     }
   }

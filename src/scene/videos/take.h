@@ -4,6 +4,7 @@
 #include <deque>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "scene/videos/actor.h"
 #include "scene/videos/videos.h"
@@ -11,6 +12,10 @@
 namespace velmora::video {
 
 class Take;
+
+/// What each side's layers are called, so that a picture can be told apart from the other side's.
+inline constexpr std::string_view kHeroSide = "video.hero";
+inline constexpr std::string_view kRivalSide = "video.rival";
 
 /// From the back to the front. The camera does not move the close-up.
 enum class Depth { kBehind, kCast, kFront, kCloseUp };
