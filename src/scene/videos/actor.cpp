@@ -63,13 +63,18 @@ Actor& Actor::Move(const Stance& stance, float seconds, Ease ease, float delay) 
   // Leaning lifts one corner of the cut edge; sinking by as much keeps it out of sight.
   const float lift = style::kFigureSize.x / 2 * size_ * width *
                      std::abs(std::sin(stance.lean * std::numbers::pi_v<float> / 180));
-  Animate(delay)
-      .Over(seconds, ease)
-      .X(stance.forward)
-      .Scale(stance.turned ? -width : width, stance.stretch)
-      .Eased(ease == Ease::kOvershoot ? Ease::kOut : ease)
-      .Turn(stance.lean)
-      .Y(stance.sink + lift);
+  const float facing = stance.turned ? -1 : 1;
+  Motion move = Animate(delay).Over(seconds, ease).X(stance.forward);
+  // A flat figure that turned by narrowing would pass through a sliver on its way: it turns round
+  // at once, halfway through the move.
+  const bool turns = stance.turned != turned_ && seconds > 0;
+  if (turns) {
+    Animate(delay).Wait(seconds / 2).Scale(facing * width, stance.stretch);
+  } else {
+    move.Scale(facing * width, stance.stretch);
+  }
+  move.Eased(ease == Ease::kOvershoot ? Ease::kOut : ease).Turn(stance.lean).Y(stance.sink + lift);
+  turned_ = stance.turned;
   return *this;
 }
 

@@ -48,7 +48,9 @@ class Actor {
   float size() const { return size_; }
   /// These two as it stands upright on its mark.
   Vec2 face() const;
-  Vec2 hand() const { return face() + Vec2{190, 70} * size_; }
+  /// In front of the chest, below the chin: where what the figure makes leaves from, clear of its
+  /// own face.
+  Vec2 hand() const { return face() + Vec2{240, 200} * size_; }
 
  private:
   Reel& reel_;
@@ -59,6 +61,7 @@ class Actor {
   Color tint_;
   std::map<std::string, Image*> pictures_;
   Image* shown_ = nullptr;
+  bool turned_ = false;  ///< As last moved.
 };
 
 }  // namespace velmora::video

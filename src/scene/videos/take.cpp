@@ -26,14 +26,14 @@ struct Formation {
 /// For teams of one, two and three. The last of a team stands far enough in that, slumped in
 /// defeat or knocked back, its head stays in the picture.
 constexpr std::array<Formation, 3> kFormations{
-    {{-385, 0, 1}, {-275, 192, 0.9F}, {-172, 168, 0.82F}}};
+    {{-385, 0, 1}, {-250, 230, 0.88F}, {-140, 185, 0.78F}}};
 
 }  // namespace
 
 void Side::Field(std::span<const Character> characters) {
   const auto [front, spacing, size] = kFormations.at(characters.size() - 1);
   // Each is drawn over the one in front, whose back then hides a shoulder and not a face, as
-  // on the dialogue screens.
+  // on the dialogue screens; they stand far enough apart that no hand lies on the one in front.
   for (std::size_t i = 0; i < characters.size(); ++i) {
     team.push_back(AddExtra(characters[i], front - spacing * static_cast<float>(i), size));
   }
