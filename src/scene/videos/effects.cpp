@@ -24,15 +24,16 @@ Vec2 Heading(float degrees) {
 }
 
 void Gather(Side& side, Vec2 at, Color color, float seconds) {
-  side.Spawn(kGlow.In(color), {at, 440, 0, Depth::kCast})
+  side.Spawn(kGlow.In(color), {at + Vec2{30, 0}, 260, 0, Depth::kCast})
       .Scale(0.2F)
       .Over(seconds)
       .Scale(1)
-      .Vanish();
+      .Vanish(0.05F);
   constexpr float kSparks = 10;
   constexpr float kFlight = 0.25F;
   for (float i = 0; i < kSparks; ++i) {
-    const Vec2 from = at + Heading(i * kGoldenAngle) * 240;
+    // From in front and below, never across the gatherer's own face.
+    const Vec2 from = at + Heading(std::fmod(i * kGoldenAngle, 150.F) - 60) * 240;
     side.Spawn(kSpark.In(color), {from, 64, (seconds - kFlight) * i / kSparks})
         .Over(kFlight, Ease::kIn)
         .Move(at)
@@ -82,9 +83,11 @@ void Poof(Side& side, Color color, const Cue& cue) {
   }
 }
 
-void Scatter(Side& side, const Prop& piece, float count, const Cue& cue) {
+void Scatter(Side& side, const Prop& piece, float count, const Cue& cue, float spread,
+             float towards) {
   for (float i = 0; i < count; ++i) {
-    const Vec2 away = Heading(i * kGoldenAngle) * (280 + 90 * Strewn(i * 2));
+    const float heading = towards + std::fmod(i * kGoldenAngle, spread) - spread / 2;
+    const Vec2 away = Heading(heading) * (280 + 90 * Strewn(i * 2));
     side.Spawn(piece, cue)
         .Scale(0.85F + 0.25F * Strewn(i))
         .Over(0.4F)
@@ -102,7 +105,8 @@ void Trail(Side& side, const Prop& piece, Vec2 from, Vec2 to, float seconds) {
   for (float i = 0; i < kPieces; ++i) {
     const float way = i / kPieces;
     const Vec2 at = from + (to - from) * way + Vec2{0, 50 * Strewn(i)};
-    side.Spawn(piece, {at, 70, seconds * std::sqrt(way), Depth::kCast})
+    // Behind the figures, whoever passes through them.
+    side.Spawn(piece, {at, 70, seconds * std::sqrt(way), Depth::kBehind})
         .Over(0.45F, Ease::kIn)
         .Move(at + Vec2{-40, 70 * Strewn(i)})
         .Scale(0)

@@ -23,8 +23,10 @@ void Ripple(Side& side, Color color, const Cue& cue);
 void Smack(Side& side, Color color, const Cue& cue);
 /// Smoke that hides a figure for a moment.
 void Poof(Side& side, Color color, const Cue& cue);
-/// Throws pieces of the cue's extent in all directions.
-void Scatter(Side& side, const Prop& piece, float count, const Cue& cue);
+/// Throws pieces of the cue's extent in all directions, or within `spread` degrees of the heading
+/// `towards` (0 is straight ahead, -90 straight up).
+void Scatter(Side& side, const Prop& piece, float count, const Cue& cue, float spread = 360,
+             float towards = 0);
 /// Leaves pieces along the way of something that speeds up from `from` to `to`.
 void Trail(Side& side, const Prop& piece, Vec2 from, Vec2 to, float seconds);
 void SpeedLines(Side& side, float seconds, Depth depth = Depth::kBehind);

@@ -9,7 +9,7 @@ constexpr Vec2 kFoot{0, 0.5F};
 /// The lead rears up and strikes the ground.
 void Stamp(Side& side, Color color) {
   side.lead().Move({.lean = -6, .stretch = 1.15F}, 0.6F);
-  Gather(side, side.lead().hand() - Vec2{0, 110}, color, 0.6F);
+  Gather(side, side.lead().hand(), color, 0.6F);
   side.Frame(side.lead().hand(), 1.2F, 0.6F);
   side.take.Wait(0.6F);
   side.lead().Move({.forward = 30, .lean = 12, .stretch = 0.8F}, 0.1F, Ease::kIn);
@@ -44,7 +44,7 @@ Fall Erupt(Side& side, const Attack& attack) {
   for (float i = 0; i < kSteps; ++i) {
     const float x = from + (to - from) * i / kSteps;
     Sprout(side, attack.prop, x, 240 + 75 * i, (kSteps - i) * kStep + 0.1F, Depth::kFront);
-    Scatter(side, attack.debris, 3, {{x, 640}, 50});
+    Scatter(side, attack.debris, 3, {{x, 640}, 50}, 200);
     if (i == 1) Cower(side.enemy());
     side.take.Wait(kStep);
   }
@@ -57,7 +57,8 @@ Fall Erupt(Side& side, const Attack& attack) {
 Fall Quake(Side& side, const Attack& attack) {
   constexpr float kCrossing = 0.45F;
   constexpr float kInterval = 0.25F;
-  const Vec2 from{side.lead().hand().x, 600};
+  // Well in front of the lead, so that the first wave does not roll over him.
+  const Vec2 from{side.lead().hand().x + 170, 620};
 
   Stamp(side, attack.color);
   side.take.Shake(1, 2 * kInterval + kCrossing);

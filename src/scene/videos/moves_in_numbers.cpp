@@ -8,9 +8,17 @@ namespace {
 
 constexpr float kRunUp = 0.2F;
 
+/// A colour so pale that what it tints keeps its own colours.
+Color Tinge(Color color) {
+  const auto pale = [](std::uint8_t channel) {
+    return static_cast<std::uint8_t>(255 - (255 - channel) / 4);
+  };
+  return {pale(color.r), pale(color.g), pale(color.b)};
+}
+
 /// The actor runs at the enemy, and arrives after `kRunUp`.
 void RunAt(Side& side, Actor& actor) {
-  actor.Move({.forward = side.target().x - 250 - actor.mark(), .lean = 16}, kRunUp, Ease::kIn);
+  actor.Move({.forward = side.target().x - 380 - actor.mark(), .lean = 16}, kRunUp, Ease::kIn);
 }
 
 void Jab(Side& side, Color color, float number, float delay) {
@@ -57,19 +65,22 @@ Fall Surround(Side& side, const Attack& attack) {
   const float centre = -victim.mark() - kLured;
 
   victim.Move({.forward = kLured}, 0.5F, Ease::kInOut);
-  lead.Move(kThrust, 0.2F).Move(kCoiled, 0.4F, Ease::kInOut, 0.3F);
+  // Without stepping back into whoever stands behind.
+  lead.Move({.lean = 5}, 0.2F).Move({.lean = -4, .stretch = 0.96F}, 0.4F, Ease::kInOut, 0.3F);
   std::vector<Actor> doubles;
   for (float i = 0; const float mark : {centre + 310, centre - 270}) {
     for (float moth = 0; moth < 6; ++moth, ++i) {
       side.Spawn(attack.prop, {lead.hand(), 130, 0.04F * moth})
           .Scale(0.3F)
           .Over(0.5F)
-          .Arc({mark + 90 * Strewn(i), 480 + 150 * Strewn(i * 2)}, 150 + 80 * Strewn(i * 3))
+          .Arc({mark + 90 * Strewn(i), 600 + 90 * Strewn(i * 2)}, 150 + 80 * Strewn(i * 3))
           .Scale(1)
           .Turn(40 * Strewn(i))
           .Vanish();
     }
-    doubles.push_back(side.AddExtra(lead.character(), mark, lead.size()));
+    // Made of the swarm, they keep a little of its colour.
+    doubles.push_back(
+        side.AddExtra(lead.character(), mark, lead.size(), Depth::kCast, Tinge(attack.color)));
     doubles.back().Show(&Faces::fierce, 0.5F).Move({.turned = mark > centre}, 0);
     doubles.back().Animate().Fade(0).Wait(0.5F).Over(0.3F).Fade(1);
   }
@@ -84,7 +95,7 @@ Fall Surround(Side& side, const Attack& attack) {
     twin.Move({.forward = -50 * way, .lean = -8 * way, .turned = way < 0}, 0.2F)
         .Move({.forward = 110 * way, .lean = 16 * way, .turned = way < 0}, 0.12F, Ease::kIn, 0.2F)
         .Hide(0.34F);
-    Scatter(side, attack.prop, 5, {{twin.mark(), 480}, 130, 0.34F});
+    Scatter(side, attack.prop, 5, {{twin.mark(), 600}, 130, 0.34F}, 200);
   }
   side.take.Wait(0.32F);
   return Fall::kSpun;
@@ -96,7 +107,7 @@ Fall Flurry(Side& side, const Attack& attack) {
   constexpr float kInterval = 0.14F;
   Actor& lead = side.lead();
   const Vec2 target = side.target();
-  const float close = target.x - 430 - lead.mark();
+  const float close = target.x - 520 - lead.mark();
 
   WindUp(side, attack.color, 0.35F);
   lead.Move({.forward = close, .lean = 10}, 0.15F);
@@ -107,7 +118,7 @@ Fall Flurry(Side& side, const Attack& attack) {
   for (float i = 0; i < kPunches; ++i) {
     const float y = target.y + 110 * Strewn(i);
     lead.Move({.forward = close + 18 * Alternating(i), .lean = 10 + 4 * Alternating(i)}, 0.1F);
-    side.Spawn(attack.prop, {{target.x - 300, y}, 190})
+    side.Spawn(attack.prop, {{target.x - 220, y}, 190})
         .Over(0.1F, Ease::kIn)
         .X(target.x - 90)
         .Vanish(0.16F);
@@ -115,7 +126,7 @@ Fall Flurry(Side& side, const Attack& attack) {
     side.take.Wait(kInterval);
   }
   lead.Move({.forward = close - 130, .lean = -14, .stretch = 0.88F}, 0.35F)
-      .Move({.forward = close + 60, .lean = 16, .stretch = 1.1F}, 0.12F, Ease::kIn, 0.35F);
+      .Move({.forward = close + 30, .lean = 10, .stretch = 1.1F}, 0.12F, Ease::kIn, 0.35F);
   side.take.FrameAll(0.35F);
   side.Spawn(attack.prop, {{target.x - 300, 600}, 420})
       .Turn(-25)
@@ -124,35 +135,48 @@ Fall Flurry(Side& side, const Attack& attack) {
       .Scale(0.8F)
       .X(target.x - 380)
       .Over(0.12F, Ease::kIn)
-      .Move(target + Vec2{-130, 50})
-      .Scale(1.1F)
+      .Move(target + Vec2{-60, 50})
+      .Scale(1)
       .Wait(kHitStop)
       .Vanish();
   side.take.Wait(0.47F);
   return Fall::kBlownAway;
 }
 
-/// Each of the team strikes in turn and ducks out of the way; then all strike together.
+/// Each of the team strikes in turn from where they stand, low past the others' heads; then all
+/// strike together.
 Fall PileOn(Side& side, const Attack& attack) {
   constexpr float kTurn = 0.32F;
+  constexpr float kFlight = 0.22F;
   const Vec2 target = side.target();
+  const Vec2 joined{170, target.y + 120};
 
   WindUp(side, attack.color, 0.3F);
   side.take.FrameAll(0.25F);
   SpeedLines(side, 1.6F);
+  // Those behind strike from in front of the lead's hand, past the heads in front of them.
+  const float ahead = side.lead().hand().x + 40;
   for (float i = 0; Actor & actor : side.team) {
-    RunAt(side, actor);
-    actor.Move(kCoiled, 0.25F, Ease::kInOut, kRunUp + 0.06F);
-    Jab(side, attack.color, i++, kRunUp);
-    Scatter(side, actor.character().missile, 4, {target, 110, kRunUp});
+    const Prop& missile = actor.character().missile;
+    actor.Move({.lean = 4, .stretch = 1.03F}, 0.12F).Move(kUpright, 0.25F, Ease::kInOut, 0.2F);
+    side.Spawn(missile, {{ahead + 50 * i, actor.hand().y}, 120})
+        .Scale(0.3F)
+        .Over(kFlight, Ease::kIn)
+        .Move(target)
+        .Scale(1)
+        .Vanish(0.05F);
+    Jab(side, attack.color, i++, kFlight);
+    Scatter(side, missile, 4, {target, 110, kFlight}, 200);
     side.take.Wait(kTurn);
   }
   side.take.Wait(0.2F);
   for (Actor& actor : side.team) {
-    actor.Move({.forward = 130, .lean = 14}, 0.3F, Ease::kIn, 0.15F);
-    side.Spawn(kGlow.In(attack.color), {actor.hand(), 200}).Over(0.2F).Move({0, target.y}).Vanish();
+    actor.Move({.forward = 60, .lean = 3}, 0.3F, Ease::kIn, 0.15F);
+    // Low, under the chins of those in front.
+    const Vec2 from = actor.hand() + Vec2{0, 80} * actor.size();
+    side.Spawn(kGlow.In(attack.color), {from, 150}).Over(0.2F).Move(joined).Vanish();
   }
-  side.Spawn(attack.prop, {{0, target.y}, 460})
+  side.Spawn(attack.prop, {joined, 380})
       .Scale(0.1F)
       .Over(0.25F, Ease::kOvershoot)
       .Scale(0.9F)

@@ -37,8 +37,9 @@ void Slash(Side& side, Color color, const Cue& cue, float degrees) {
 
 /// A weapon grows huge, is drawn slowly back and comes down.
 Fall Swing(Side& side, const Attack& attack) {
+  // Behind the swinger, whose head it passes as it is drawn back.
   const Vec2 grip{side.lead().hand().x, 580};
-  side.Spawn(attack.prop, {.at = grip, .extent = 640, .pivot = kGrip})
+  side.Spawn(attack.prop, {.at = grip, .extent = 640, .depth = Depth::kBehind, .pivot = kGrip})
       .Scale(0.2F)
       .Over(0.45F, Ease::kOvershoot)
       .Scale(0.8F)
@@ -71,7 +72,7 @@ Fall Swing(Side& side, const Attack& attack) {
 Fall Rush(Side& side, const Attack& attack) {
   constexpr float kCharge = 0.9F;
   constexpr float kRun = 0.35F;
-  const Vec2 hand = side.lead().hand();
+  const Vec2 hand = side.lead().hand() + Vec2{120, 0};
   side.Spawn(attack.prop, {hand, 340})
       .Scale(0.1F)
       .Over(kCharge, Ease::kOvershoot)
@@ -84,7 +85,7 @@ Fall Rush(Side& side, const Attack& attack) {
   for (const float delay : {0.1F, 0.45F}) Poof(side, kDust, {{hand.x - 330, 680}, 200, delay});
 
   WindUp(side, attack.color, kCharge);
-  Dash(side, attack.color, side.target().x - 430, kRun);
+  Dash(side, attack.color, side.target().x - 540, kRun);
   Cower(side.enemy());
   side.take.Wait(kRun);
   return Fall::kBlownAway;
@@ -144,8 +145,9 @@ Fall Blink(Side& side, const Attack& attack) {
     Actor echo = side.AddExtra(lead.character(), x, lead.size(), Depth::kBehind, attack.color);
     echo.Show(&Faces::fierce).Move({.turned = !behind}, 0).Animate().Fade(0.7F).Vanish(kStay);
     const float left = x;
-    x = target.x + 30 - way * (330 - 20 * i);
-    side.Spawn(kStreak.In(attack.color), {{(left + x) / 2, 420 + 90 * Strewn(i)}, 800})
+    x = target.x + 30 - way * (410 - 10 * i);
+    // Low, along the body, under the heads of both.
+    side.Spawn(kStreak.In(attack.color), {{(left + x) / 2, 600 + 50 * Strewn(i)}, 800})
         .Scale(-way, 2)
         .Over(kStay)
         .Scale(-way, 0)
@@ -154,7 +156,7 @@ Fall Blink(Side& side, const Attack& attack) {
     const float forward = x - lead.mark();
     lead.Move({.forward = forward - 50 * way, .stretch = 1.2F, .turned = behind}, 0)
         .Move({.forward = forward, .lean = 12 * way, .turned = behind}, 0.12F);
-    side.Spawn(attack.prop, {target + Vec2{30 - 90 * way, 60 * Strewn(i)}, 300, 0.05F})
+    side.Spawn(attack.prop, {target + Vec2{30 - 70 * way, 60 * Strewn(i)}, 240, 0.05F})
         .Scale(0.4F * way, 0.4F)
         .Over(0.12F)
         .Scale(way, 1)
@@ -178,9 +180,9 @@ Fall Dive(Side& side, const Attack& attack) {
   const Vec2 head = side.target() - Vec2{0, 110};
 
   lead.Move({.stretch = 0.72F}, 0.45F);
-  Gather(side, lead.face() + Vec2{0, 150}, attack.color, 0.45F);
+  Gather(side, lead.hand(), attack.color, 0.45F);
   side.take.Wait(0.45F);
-  lead.Move({.stretch = 1.7F}, 0.1F, Ease::kIn).Hide(0.1F);
+  lead.Move({.stretch = 1.25F, .sink = -60}, 0.1F, Ease::kIn).Hide(0.1F);
   Poof(side, kWhite, {{lead.mark(), 560}, 420, 0.05F});
   side.Spawn(attack.prop, {lead.face(), 380, 0.1F})
       .Turn(-65)
@@ -188,7 +190,7 @@ Fall Dive(Side& side, const Attack& attack) {
       .Move({-150, -260})
       .Vanish(0);
   side.Frame({head.x, 0}, 1.15F, 0.7F);
-  side.enemy().lead().Move({.lean = -9, .stretch = 1.05F}, 0.4F, Ease::kInOut, 0.2F);
+  side.enemy().lead().Move({.lean = -4, .stretch = 1.05F}, 0.4F, Ease::kInOut, 0.2F);
   side.Spawn(kSpark, {{200, 70}, 130, 0.45F}).Scale(0).Over(0.15F).Scale(1).Turn(90).Vanish();
   side.take.Wait(0.75F);
 

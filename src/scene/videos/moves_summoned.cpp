@@ -38,21 +38,27 @@ Fall Stampede(Side& side, const Attack& attack) {
   Call(side, attack.color);
   side.take.Wait(0.45F);
   const float chase = (kBeasts - 1) * kInterval + 2 * kLeap;
-  Release(side, chase);
+  // The master urges them on without lunging into their way.
+  for (Actor& actor : side.team) actor.Move({.lean = 4}, 0.14F);
+  side.take.FrameAll(0.25F);
+  SpeedLines(side, chase + kHitStop);
+  const float landing = 60;
+  const float strike = std::max(target.x - 150, landing + 150);
   Startle(side.enemy());
   for (float i = 0; i < kBeasts; ++i) {
     const bool last = i + 1 == kBeasts;
     const float y = target.y + (last ? 0 : 120 * Strewn(i));
     const float delay = i * kInterval;
-    side.Spawn(attack.prop, {{-860, 520}, last ? 520.F : 360.F, delay})
+    // Low past its master, below his face.
+    side.Spawn(attack.prop, {{-860, 760}, last ? 520.F : 360.F, delay})
         .Turn(-10)
         .Over(kLeap)
-        .Arc({-230, 610}, 440)
+        .Arc({landing, 760}, 690)
         .Turn(14)
         .Wait(0)
         .Turn(-28)
         .Over(kLeap)
-        .Arc({target.x - 150, y}, y - 70)
+        .Arc({strike, y}, y - 70)
         .Turn(6)
         .Wait(last ? kHitStop : 0.03F)
         .Over(0.3F, Ease::kLinear)
@@ -69,7 +75,7 @@ Fall Stampede(Side& side, const Attack& attack) {
 /// One great creature appears overhead, rears and runs the victim down.
 Fall Charge(Side& side, const Attack& attack) {
   constexpr float kRun = 0.3F;
-  const Vec2 lair{-90, 250};
+  const Vec2 lair{220, 200};
   const Vec2 end = side.target() - Vec2{210, 30};
 
   Call(side, attack.color);
@@ -77,13 +83,13 @@ Fall Charge(Side& side, const Attack& attack) {
   side.take.Wait(0.35F);
   Ripple(side, attack.color, {lair, 800});
   Scatter(side, attack.debris, 8, {lair, 70});
-  side.Spawn(attack.prop, {lair, 640})
+  side.Spawn(attack.prop, {lair, 460})
       .Scale(0.1F)
       .Over(0.4F, Ease::kOvershoot)
       .Scale(0.9F)
       .Wait(0.2F)
       .Over(0.4F, Ease::kInOut)
-      .Move(lair - Vec2{170, 50})
+      .Move(lair - Vec2{40, 30})
       .Turn(-18)
       .Scale(0.85F, 1)
       .Over(kRun, Ease::kIn)
@@ -100,7 +106,7 @@ Fall Charge(Side& side, const Attack& attack) {
   Cower(side.enemy());
   side.take.Wait(0.6F);
   Release(side, kRun);
-  Trail(side, attack.debris, lair - Vec2{300, 50}, end, kRun);
+  Trail(side, attack.debris, lair - Vec2{40, 30}, end, kRun);
   side.take.Wait(kRun);
   return Fall::kBlownAway;
 }
@@ -195,7 +201,7 @@ Fall Breach(Side& side, const Attack& attack) {
   Cower(side.enemy());
   side.take.Wait(0.55F);
 
-  side.Spawn(attack.prop, {{-330, 900}, 860, 0, Depth::kCast})
+  side.Spawn(attack.prop, {{60, 900}, 640, 0, Depth::kCast})
       .Turn(-60)
       .Over(kLeap)
       .Arc(target - Vec2{280, 150}, 170)

@@ -7,11 +7,11 @@ namespace velmora::video {
 Fall Hurl(Side& side, const Attack& attack) {
   constexpr float kCharge = 0.85F;
   constexpr float kFlight = 0.28F;
-  const Vec2 hand = side.lead().hand() + Vec2{100, 0};
+  const Vec2 hand = side.lead().hand() + Vec2{160, 0};
   const Vec2 end = side.target() - Vec2{110, 0};
   const float spin = attack.prop.spin;
 
-  Motion missile = side.Spawn(attack.prop, {hand, 460}).Scale(0.1F);
+  Motion missile = side.Spawn(attack.prop, {hand, 400}).Scale(0.1F);
   Motion(missile).Over(kCharge + kFlight, Ease::kIn).Turn(spin * (kCharge + kFlight));
   for (const float scale : {0.3F, 0.5F, 0.7F}) {
     missile.Over(kCharge / 3, Ease::kOvershoot).Scale(scale);
@@ -20,14 +20,14 @@ Fall Hurl(Side& side, const Attack& attack) {
 
   WindUp(side, attack.color, kCharge);
   Release(side, kFlight);
-  Ripple(side, attack.color, {hand, 520});
+  Ripple(side, attack.color, {hand + Vec2{110, 0}, 340});
   Trail(side, attack.debris, hand, end, kFlight);
   Cower(side.enemy());
   side.take.Wait(kFlight);
   return Fall::kKnockedBack;
 }
 
-/// Missiles fan out over the thrower's head, and go one after another.
+/// Missiles fan out in front of the thrower, and go one after another.
 Fall Volley(Side& side, const Attack& attack) {
   constexpr float kMissiles = 6;
   constexpr float kCharge = 0.7F;
@@ -42,7 +42,7 @@ Fall Volley(Side& side, const Attack& attack) {
         .Scale(0.2F)
         .Over(0.3F, Ease::kOvershoot)
         .Scale(1)
-        .Move(hand + Vec2{-30, 0} + Heading(i * 30 - 100) * 220)
+        .Move(hand + Vec2{70, 0} + Heading(i * 24 - 70) * 200)
         .Wait(leaves - 0.3F - i * 0.05F)
         .Over(kFlight, Ease::kIn)
         .Move(end)
@@ -85,7 +85,7 @@ Fall Lob(Side& side, const Attack& attack) {
   WindUp(side, attack.color, 0.55F);
   side.lead().Move({.lean = 4, .stretch = 1.15F}, 0.15F).Move(kUpright, 0.3F, Ease::kInOut, 0.3F);
   side.Frame(head, 1.2F, 0.7F);
-  side.enemy().lead().Move({.lean = -9, .stretch = 1.05F}, 0.4F, Ease::kInOut, 0.2F);
+  side.enemy().lead().Move({.lean = -4, .stretch = 1.05F}, 0.4F, Ease::kInOut, 0.2F);
   side.take.Wait(0.75F);
   Cower(side.enemy());
   side.take.Wait(0.4F);
@@ -95,17 +95,17 @@ Fall Lob(Side& side, const Attack& attack) {
 /// A ball grows as it bounces across.
 Fall Roll(Side& side, const Attack& attack) {
   constexpr float kBounce = 0.36F;
-  Motion ball = side.Spawn(attack.prop, {side.lead().hand(), 520});
+  Motion ball = side.Spawn(attack.prop, {side.lead().hand() + Vec2{100, 0}, 520});
   ball.Scale(0.05F).Over(0.55F, Ease::kOvershoot).Scale(0.25F);
   WindUp(side, attack.color, 0.55F);
   Release(side, 3 * kBounce);
 
-  for (const auto& [x, scale] : {std::pair{-90.F, 0.45F}, {30, 0.7F}}) {
+  for (const auto& [x, scale] : {std::pair{60.F, 0.45F}, {170, 0.7F}}) {
     const float y = 720 - 240 * scale;
     ball.Over(kBounce).Arc({x, y}, y - 280).Scale(scale).Turn(scale * 600);
     side.take.Wait(kBounce);
     side.take.Shake(scale, 0.25F);
-    Scatter(side, attack.debris, 5, {{x, 700}, 60});
+    Scatter(side, attack.debris, 5, {{x, 700}, 60}, 200);
   }
   ball.Over(kBounce).Arc(side.target() - Vec2{150, 0}, 230).Scale(1).Turn(640);
   ball.Wait(kHitStop).Vanish(0.08F);
@@ -119,7 +119,8 @@ Fall Whirl(Side& side, const Attack& attack) {
   constexpr float kSways = 6;
   constexpr float kSway = 0.17F;
   constexpr float kCharge = 0.65F;
-  const float from = side.lead().hand().x + 110;
+  // Its wide top stays clear of the face of whoever raises it.
+  const float from = side.lead().hand().x + 230;
   const float to = side.target().x - 130;
 
   Motion wind = side.Spawn(attack.prop, {.at = {from, 730}, .extent = 660, .pivot = {0, 0.5F}});
@@ -137,7 +138,7 @@ Fall Whirl(Side& side, const Attack& attack) {
         .Turn(8 * Alternating(i))
         .Scale(0.7F + 0.3F * way, 0.75F + 0.25F * way);
     wind.Eased(Ease::kLinear).X(x);
-    Scatter(side, attack.debris, 3 + Alternating(i), {{x, 600 - 60 * i}, 56});
+    Scatter(side, attack.debris, 3 + Alternating(i), {{x, 600 - 60 * i}, 56}, 200);
     side.take.Wait(kSway);
   }
   wind.Wait(kHitStop).Over(0.45F, Ease::kIn).Move({950, 500}).Turn(25).Vanish(0);

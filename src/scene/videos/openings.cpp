@@ -15,15 +15,20 @@ void Arrive(Side& side, const Stance& from, float delay) {
 /// The side draws back and throws. The missiles reach `to` after `kThrow`.
 constexpr float kThrow = 0.5F;
 void Throw(Side& side, Vec2 to, bool flies_on) {
+  const float ahead = side.lead().hand().x + 40;
   for (float i = 0; Actor & actor : side.team) {
-    actor.Move(kCoiled, 0.22F).Move(kThrust, 0.1F, Ease::kOut, 0.22F);
+    // A flick, not a lunge, that would bring the face into the missile's way.
+    actor.Move(kCoiled, 0.22F).Move({.forward = 20, .lean = 5}, 0.1F, Ease::kOut, 0.22F);
     actor.Move(kUpright, 0.25F, Ease::kInOut, kThrow + 0.1F);
     const Prop& prop = actor.character().missile;
     const Vec2 end = to + Vec2{0, 70 * std::min(i, 1.F) * Alternating(i)};
-    ++i;
-    Motion missile = side.Spawn(
-        prop, {actor.hand(), std::min(prop.thin() ? 280.F : 190.F, prop.extent() * 1.5F)});
-    missile.Scale(0.2F).Over(0.22F, Ease::kOvershoot).Scale(1).Move(actor.face() + Vec2{110, -170});
+    // It swells in front of the hand, or of the lead's for those behind, clear of the heads of
+    // the thrower and of anyone in front.
+    const float extent = std::min(prop.thin() ? 220.F : 190.F, prop.extent() * 1.5F) * actor.size();
+    const Vec2 swell{std::max(actor.hand().x + 40 * actor.size(), ahead + 70 * i++),
+                     actor.hand().y + 40 * actor.size()};
+    Motion missile = side.Spawn(prop, {swell, extent});
+    missile.Scale(0.2F).Over(0.22F, Ease::kOvershoot).Scale(1);
     missile.Over(kThrow - 0.22F, Ease::kLinear).Move(end).Turn(prop.spin * 0.3F);
     if (flies_on) missile.Over(0.25F, Ease::kLinear).X(780).Turn(prop.spin * 0.6F);
     missile.Vanish(0);
@@ -87,12 +92,13 @@ void Vanish(Take& take) {
 }
 
 void Parry(Take& take) {
-  constexpr Vec2 kMeeting{-30, 230};
-  Throw(take.hero, kMeeting, false);
-  Throw(take.rival, kMeeting, false);
+  // Halfway between the two leads' hands, and above them: in front of every face.
+  const Vec2 meeting{(take.hero.lead().hand().x - take.rival.lead().hand().x) / 2, 300};
+  Throw(take.hero, meeting, false);
+  Throw(take.rival, meeting * Vec2{-1, 1}, false);
   take.Wait(kThrow);
-  Smack(take.hero, kSun, {{0, kMeeting.y}, 380});
-  Scatter(take.hero, kSpark.In(kSun), 8, {{0, kMeeting.y}, 60});
+  Smack(take.hero, kSun, {meeting, 380});
+  Scatter(take.hero, kSpark.In(kSun), 8, {meeting, 60}, 120, -90);
   take.Shake(0.5F, 0.3F);
   take.Wait(0.4F);
 }
@@ -107,9 +113,10 @@ void Clash(Take& take) {
         .Move(kUpright, 0.28F, Ease::kOvershoot, 0.62F);
   }
   take.Wait(0.32F);
-  const Vec2 meeting{0, take.hero.lead().hand().y};
-  Smack(take.hero, kSun, {meeting, 300});
-  Scatter(take.hero, kSpark.In(kSun), 10, {meeting, 60});
+  // Below both faces; the sparks fly down, away from them.
+  const Vec2 meeting{0, take.hero.lead().hand().y + 40};
+  Smack(take.hero, kSun, {meeting, 230});
+  Scatter(take.hero, kSpark.In(kSun), 10, {meeting, 60}, 140, 90);
   take.hero.Frame(meeting, 1.2F, 0.1F, Ease::kOut);
   take.Shake(0.6F, 0.3F);
   take.Wait(0.3F);

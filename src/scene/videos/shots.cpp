@@ -28,7 +28,10 @@ void Topple(Actor& actor, Fall fall, float reach) {
           .Move({.forward = -40 * reach, .lean = 8, .stretch = 0.93F}, 0.35F, Ease::kInOut, 0.25F);
       break;
     case Fall::kFlattened:
-      actor.Move({.stretch = 0.5F}, 0.1F).Move({.stretch = 0.95F}, 0.3F, Ease::kOvershoot, 0.32F);
+      // Driven down rather than squashed flat, which would spread the figure across the face of
+      // whoever stands behind and bring its own face down to their hands.
+      actor.Move({.stretch = 0.9F, .sink = 30}, 0.1F)
+          .Move({.stretch = 0.95F}, 0.3F, Ease::kOvershoot, 0.32F);
       break;
     case Fall::kSpun:
       for (float turn = 0; turn < 4; ++turn) {
@@ -51,18 +54,20 @@ void Land(Side& side, const Attack& attack, Fall fall) {
   const Vec2 target = side.target();
   for (Actor& victim : side.enemy().team) victim.Show(&Faces::beaten).Move(kCowering, 0.04F);
   Smack(side, attack.color, {target + Vec2{30, -40}, 580, 0, Depth::kBehind});
-  Smack(side, attack.color, {target + Vec2{-70, 30}, 200});
+  Smack(side, attack.color, {target + Vec2{-10, 30}, 200});
   take.Flash();
   side.Frame(target - Vec2{0, 100}, 1.15F, 0.05F, Ease::kOut);
   take.Wait(kHitStop);
 
-  // The lead is thrown back into the others, who give way less and less.
+  // The lead is thrown back against the others, who give way almost as far, so that no one
+  // falls onto the face of the one behind.
   for (float reach = 1; Actor & victim : side.enemy().team) {
     Topple(victim, fall, reach);
-    reach *= 0.55F;
+    reach *= 0.9F;
   }
-  Ripple(side, attack.color, {target, 600, 0.08F});
-  Scatter(side, attack.debris, 12, {target, 76});
+  // What the blow sends flying goes on the way it was going, away from whoever struck it.
+  Ripple(side, attack.color, {target + Vec2{90, 0}, 460, 0.08F});
+  Scatter(side, attack.debris, 12, {target + Vec2{40, 0}, 76}, 200);
   take.Shake(1, 0.5F);
   take.FrameAll(0.45F);
   take.Wait(kFallSeconds);
@@ -73,7 +78,10 @@ void Land(Side& side, const Attack& attack, Fall fall) {
 void MakeSigns(Take& take) {
   constexpr std::size_t kBeatsWithoutSigns = 3;
   constexpr float kInterval = 0.14F;
-  constexpr float kSpacing = 150;
+  // The row stays between the two sides and above their heads.
+  constexpr float kSpacing = 122;
+  constexpr float kTile = 116;
+  constexpr float kRow = 100;
   Actor& lead = take.hero.lead();
   const std::vector<SignMade>& signs = take.signs_made;
   const bool all_right = std::ranges::all_of(signs, &SignMade::right);
@@ -85,8 +93,8 @@ void MakeSigns(Take& take) {
     const auto place = static_cast<float>(i);
     if (i < signs.size()) {
       const auto& [picture, right] = signs[i];
-      const Vec2 at{kSpacing * (place - middle), 130};
-      Motion sign = take.hero.Spawn({fmt::format("fight/sign_{}", picture), {140, 140}}, {at});
+      const Vec2 at{kSpacing * (place - middle), kRow};
+      Motion sign = take.hero.Spawn({fmt::format("fight/sign_{}", picture), {kTile, kTile}}, {at});
       sign.Scale(0)
           .Over(kInterval, Ease::kOvershoot)
           .Scale(1)
@@ -96,9 +104,10 @@ void MakeSigns(Take& take) {
       } else if (right) {
         sign.Over(0.3F).Shade(0.5F).Vanish(0.2F);
       } else {
-        // A wrong sign breaks the row: it tips over and drops out of it.
+        // A wrong sign breaks the row: it tips over and falls away behind it, towards the middle
+        // and clear of every face.
         sign.Over(0.2F, Ease::kOvershoot).Turn(35).Shade(0.5F);
-        sign.Over(0.4F, Ease::kIn).Y(820).Turn(160).Vanish(0);
+        sign.Over(0.4F, Ease::kIn).Move({at.x * 0.6F, kRow + 120}).Scale(0.3F).Turn(160).Vanish(0);
       }
     }
     lead.Move({.lean = 3 * Alternating(place), .stretch = 1 - 0.04F * Alternating(place)},
