@@ -159,8 +159,8 @@ void Outshone(Side& side, const Weather& weather, const Prop& medal) {
 /// A gust from the winner's side: the losers lean into it, the cloud is blown in over them
 /// with what it lets fall, and the medal tumbles in along with it.
 void Windswept(Side& side, const Weather& weather, const Prop& medal) {
-  constexpr Stance kBracing{.forward = 10, .lean = 9, .stretch = 0.95F, .sink = 40};
-  constexpr Stance kBuffeted{.forward = -10, .lean = 3, .stretch = 0.97F, .sink = 40};
+  constexpr Stance kBracing{.forward = 20, .lean = 14, .stretch = 0.95F, .sink = 50};
+  constexpr Stance kBuffeted{.lean = 7, .stretch = 0.97F, .sink = 50};
   SpeedLines(side, kSeconds, Depth::kBehind);
   for (float delay = 0; Actor & actor : side.team) {
     actor.Move(kBracing, 0.3F, Ease::kOut, delay)
@@ -181,19 +181,24 @@ void Windswept(Side& side, const Weather& weather, const Prop& medal) {
         .Vanish(0);
   }
   const Vec2 over = OverTheTeam(side, 230);
+  // The cloud comes in stretched out by the wind, and keeps tugging at its place.
   side.Spawn(weather.cloud, {{over.x + 700, over.y - 30}})
+      .Scale(1.4F, 0.7F)
       .Over(0.6F)
       .Move(over)
       .Over(0.5F, Ease::kInOut)
       .X(over.x + 30)
+      .Scale(1.25F, 0.8F)
       .Over(0.5F, Ease::kInOut)
-      .X(over.x);
-  side.Spawn(medal, {.at = {760, kEmblemCentre.y + 30}, .delay = 0.25F})
+      .X(over.x)
+      .Scale(1.35F, 0.72F);
+  // The medal rolls in edgeways and is pinned by the wind, leaning the other way.
+  side.Spawn(medal, {.at = {760, 120}, .delay = 0.25F})
       .Over(0.6F)
-      .Move(kEmblemCentre + Vec2{30, -10})
-      .Turn(-340)
+      .Move({70, 150})
+      .Turn(-700)
       .Over(0.35F, Ease::kOvershoot)
-      .Turn(-350);
+      .Turn(-696);
 }
 
 using Loss = void (*)(Side& losers, const Weather& weather, const Prop& medal);
