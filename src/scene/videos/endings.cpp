@@ -159,8 +159,8 @@ void Outshone(Side& side, const Weather& weather, const Prop& medal) {
 /// A gust from the winner's side: the losers lean into it, the cloud is blown in over them
 /// with what it lets fall, and the medal tumbles in along with it.
 void Windswept(Side& side, const Weather& weather, const Prop& medal) {
-  constexpr Stance kBracing{.forward = 20, .lean = 14, .stretch = 0.95F, .sink = 50};
-  constexpr Stance kBuffeted{.lean = 7, .stretch = 0.97F, .sink = 50};
+  constexpr Stance kBracing{.forward = 10, .lean = 9, .stretch = 0.95F, .sink = 50};
+  constexpr Stance kBuffeted{.lean = 4, .stretch = 0.97F, .sink = 50};
   SpeedLines(side, kSeconds, Depth::kBehind);
   for (float delay = 0; Actor & actor : side.team) {
     actor.Move(kBracing, 0.3F, Ease::kOut, delay)
