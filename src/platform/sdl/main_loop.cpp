@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 namespace velmora::sdl {
@@ -13,42 +15,27 @@ namespace {
 
 using std::chrono::milliseconds;
 
-/// Xlib ends the process as soon as its connection breaks, from deep inside whatever call noticed.
-/// Its handler is a plain function, so the application that it saves has to be kept here.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): Xlib hands over no context.
-Application* application_on_display = nullptr;
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): Xlib hands over no context.
+std::atomic<Application*> application_on_display = nullptr;
+/// The thread in the handler, once the display is lost.
+std::atomic<std::thread::id> losing_thread{};
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 int OnDisplayLost(void* /*display*/) {
+  std::thread::id none{};
+  const std::thread::id self = std::this_thread::get_id();
+  if (!losing_thread.compare_exchange_strong(none, self)) {
+    // Called again from inside the save, which cannot go on without the display: the save file is
+    // only ever replaced whole, so the last good one stays.
+    if (none == self) _exit(EXIT_FAILURE);
+    // Another thread that noticed waits for the first to finish saving and end the process.
+    while (true) std::this_thread::sleep_for(std::chrono::hours(1));
+  }
   std::fputs("error: the display has gone away; saving and quitting\n", stderr);
-  if (application_on_display != nullptr) application_on_display->Quit();
+  if (Application* application = application_on_display.load()) application->Quit();
   // Nothing may run that would speak to the display again.
   _exit(EXIT_FAILURE);
 }
-
-/// SDL opens Xlib itself, so the handler is set through the library that SDL loaded.
-class DisplayWatch {
- public:
-  explicit DisplayWatch(Application& application) {
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
-    library_ = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (library_ == nullptr) return;
-    using Handler = int (*)(void*);
-    using SetHandler = Handler (*)(Handler);
-    const auto set = reinterpret_cast<SetHandler>(dlsym(library_, "XSetIOErrorHandler"));
-    if (set == nullptr) return;
-    application_on_display = &application;
-    set(&OnDisplayLost);
-  }
-  DisplayWatch(const DisplayWatch&) = delete;
-  DisplayWatch& operator=(const DisplayWatch&) = delete;
-  ~DisplayWatch() {
-    application_on_display = nullptr;
-    if (library_ != nullptr) dlclose(library_);
-  }
-
- private:
-  void* library_ = nullptr;
-};
 
 /// A little under a sixtieth of a second, so that the display sets the pace where it can.
 constexpr milliseconds kMovingFrame{15};
@@ -56,6 +43,30 @@ constexpr milliseconds kMovingFrame{15};
 constexpr milliseconds kStillFrame{100};
 
 }  // namespace
+
+DisplayWatch::DisplayWatch(Application& application) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+  library_ = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (library_ == nullptr) return;
+  set_ = reinterpret_cast<SetHandler>(dlsym(library_, "XSetIOErrorHandler"));
+  Watch(application);
+}
+
+DisplayWatch::DisplayWatch(Application& application, SetHandler set) : set_(set) {
+  Watch(application);
+}
+
+void DisplayWatch::Watch(Application& application) {
+  if (set_ == nullptr) return;
+  application_on_display = &application;
+  previous_ = set_(&OnDisplayLost);
+}
+
+DisplayWatch::~DisplayWatch() {
+  if (set_ != nullptr) set_(previous_);
+  application_on_display = nullptr;
+  if (library_ != nullptr) dlclose(library_);
+}
 
 bool MainLoop::Run(const QuitSignals& signals) {
   const DisplayWatch watch(application_);

@@ -10,6 +10,32 @@
 
 namespace velmora::sdl {
 
+/// Xlib ends the process as soon as its connection breaks, from deep inside whatever call noticed.
+/// While this watch lasts, the application is first told to quit, so that it saves; then the
+/// process ends with a failure status, and nothing more is said to the display. The watch is set
+/// through the Xlib that SDL loaded, where SDL is on X11.
+class DisplayWatch {
+ public:
+  /// Xlib's handler, which takes the display.
+  using Handler = int (*)(void*);
+  /// Sets a handler and returns the one before.
+  using SetHandler = Handler (*)(Handler);
+
+  explicit DisplayWatch(Application& application);
+  DisplayWatch(Application& application, SetHandler set);
+  DisplayWatch(const DisplayWatch&) = delete;
+  DisplayWatch& operator=(const DisplayWatch&) = delete;
+  /// Puts back the handler before.
+  ~DisplayWatch();
+
+ private:
+  void Watch(Application& application);
+
+  void* library_ = nullptr;
+  SetHandler set_ = nullptr;
+  Handler previous_ = nullptr;
+};
+
 /// Turns the window's events and the passing of time into taps, frames, pauses and the quit.
 class MainLoop {
  public:
