@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A video in a window twice as tall as 1080 lines is its 1080-line picture with every pixel
-# repeated, bars and all:  stretch_test.sh SHOW_VIDEO
+# repeated, bars and all, and the bars are opaque black on a window with alpha, where a
+# compositor would show the desktop through any other:  stretch_test.sh SHOW_VIDEO
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -15,7 +16,6 @@ for _ in {1..100}; do [[ -s $scratch/display ]] && break; sleep 0.1; done
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
 
-coproc video { "$1" dorvan_lose1_brumm 1.5 2>"$scratch/log"; }
 # show SIZE FILE: the top left of the screen, once the window holds the frame at that size.
 show() {
   echo "$1" >&"${video[1]}"
@@ -23,12 +23,28 @@ show() {
   [[ $answer == shown ]]
   cp "$scratch/Xvfb_screen0" "$2"
 }
-show 1920x1200 "$scratch/small"
-xdotool windowmove --sync "$(xdotool search --name '^Velmora video$')" 0 0
-show 1920x1200 "$scratch/small"
-show 3840x2400 "$scratch/large"
 
-python3 - "$scratch/small" "$scratch/large" <<'PYTHON'
+# A visual with alpha, as a compositing desktop may give a window.
+with_alpha=$(xdpyinfo | awk '/visual id:/ { id = $3 } /depth: *32 planes/ && !found { print id; found = 1 }')
+[[ -n $with_alpha ]] || { echo "the X server has no visual of depth 32"; exit 1; }
+
+# compare VISUAL: both sizes of one frame, in a window of that visual (or of the default one).
+compare() {
+  if [[ -n $1 ]]; then export SDL_VIDEO_X11_VISUALID=$1; else unset SDL_VIDEO_X11_VISUALID; fi
+  coproc video { "$PROGRAM" dorvan_lose1_brumm 1.5 2>"$scratch/log"; }
+  show 1920x1200 "$scratch/small"
+  local window
+  window=$(xdotool search --name '^Velmora video$')
+  xdotool windowmove --sync "$window" 0 0
+  if [[ -n $1 ]] && ! xwininfo -id "$window" | grep -q 'Depth: 32'; then
+    echo "the window has no alpha"
+    exit 1
+  fi
+  show 1920x1200 "$scratch/small"
+  show 3840x2400 "$scratch/large"
+  kill "$video_PID"
+  wait "$video_PID" || true
+  python3 - "$scratch/small" "$scratch/large" "${1:+alpha}" <<'PYTHON'
 import struct
 import sys
 
@@ -38,11 +54,18 @@ def screen(path):
     start, stride = header[0] + header[19] * 12, header[12]
     return lambda x, y, n: data[start + y * stride + x * 4:start + y * stride + (x + n) * 4]
 
-small, large = map(screen, sys.argv[1:])
-bar = bytes(4 * 1920)
-assert small(0, 0, 1920) == bar and large(0, 0, 3840) == large(0, 119, 3840) == bar * 2
-assert small(0, 1199, 1920) == bar and large(0, 2399, 3840) == bar * 2
-assert small(0, 600, 1920) != bar, "nothing was drawn"
+small, large = map(screen, sys.argv[1:3])
+# Blue, green, red and alpha. Without alpha, the fourth byte is the X server's and means nothing.
+with_alpha = sys.argv[3] == "alpha"
+def colours(pixels):
+    return pixels if with_alpha else bytes(b for i, b in enumerate(pixels) if i % 4 != 3)
+
+bar = colours(bytes.fromhex("000000ff") * 1920)
+for row in (small(0, 0, 1920), small(0, 1199, 1920)):
+    assert colours(row) == bar, f"a bar at 1920x1200 holds {row[:4].hex()}"
+for row in (large(0, 0, 3840), large(0, 119, 3840), large(0, 2399, 3840)):
+    assert colours(row) == bar * 2, f"a bar at 3840x2400 holds {row[:4].hex()}"
+assert colours(small(0, 600, 1920)) != bar, "nothing was drawn"
 
 unlike = 0
 for y in range(1200):
@@ -55,3 +78,8 @@ for y in range(1200):
             unlike += 1
 assert unlike < 1920 * 1080 // 1000, f"{unlike} pixels unlike those at 1080 lines"
 PYTHON
+}
+
+PROGRAM=$1
+compare ""
+compare "$with_alpha"

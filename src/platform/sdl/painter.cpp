@@ -41,52 +41,90 @@ Vec2 Letterbox::ToDesignUnits(Vec2 pixel) const {
   return (pixel - Vec2{static_cast<float>(area.x), static_cast<float>(area.y)}) * (1 / scale);
 }
 
-Painter::Painter(SDL_Renderer& renderer, const Assets& assets, Log& log, WindowStretch* stretch)
-    : renderer_(renderer),
-      stretch_(stretch),
-      assets_(assets),
-      log_(log),
-      fonts_(assets),
-      textures_(renderer) {}
+Painter::Painter(SDL_Renderer& renderer, const Assets& assets, Log& log)
+    : renderer_(&renderer), assets_(assets), log_(log), fonts_(assets), textures_(renderer) {}
 
-bool Painter::Draw(const Frame& frame) {
+void Painter::Draw(const Frame& frame) {
+  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_Point output{};
-  SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
   const Letterbox letterbox(output);
+  const SDL_Point composed = Prepare(frame, letterbox);
+  if (composed.x == letterbox.area.w) {
+    Compose(frame, nullptr, letterbox.area);
+  } else {
+    SDL_Texture* target = DrawingTarget(video_target_, composed);
+    Compose(frame, target, {0, 0, composed.x, composed.y});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    Stretch(*target, letterbox.area, output);
+  }
+  EndFrame(composed);
+}
+
+Painter::OffScreen Painter::DrawOffScreen(const Frame& frame, SDL_Point output) {
+  const Letterbox letterbox(output);
+  const SDL_Point composed = Prepare(frame, letterbox);
+  const SDL_Point area{letterbox.area.w, letterbox.area.h};
+  SDL_Texture* screen = nullptr;
+  if (composed.x == area.x) {
+    screen = DrawingTarget(screen_target_, area);
+    Compose(frame, screen, {0, 0, area.x, area.y});
+  } else {
+    SDL_Texture* video = DrawingTarget(video_target_, composed);
+    Compose(frame, video, {0, 0, composed.x, composed.y});
+    const int factor = area.x / composed.x;
+    if (area.x == composed.x * factor && area.y == composed.y * factor) {
+      EndFrame(composed);
+      return {video, letterbox.area};
+    }
+    // Else the renderer stretches it, blending neighbours, as it would into the window.
+    screen = DrawingTarget(screen_target_, area);
+    SDL_SetRenderTarget(renderer_, screen);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetTextureScaleMode(video, SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_, video, nullptr, nullptr);
+  }
+  EndFrame(composed);
+  return {screen, letterbox.area};
+}
+
+void Painter::ForgetTextures() {
+  textures_.Clear();
+  video_target_.reset();
+  screen_target_.reset();
+}
+
+void Painter::UseRenderer(SDL_Renderer& renderer) {
+  ForgetTextures();
+  renderer_ = &renderer;
+  textures_.UseRenderer(renderer);
+}
+
+SDL_Point Painter::Prepare(const Frame& frame, const Letterbox& letterbox) {
   // The window has been resized: what was made for its old size won't be needed again soon.
   if (letterbox.scale != window_scale_) textures_.Clear();
   window_scale_ = letterbox.scale;
   const bool stretched = frame.video && letterbox.scale > kFinestPictureScale;
   scale_ = stretched ? kFinestPictureScale : letterbox.scale;
   PreparePictures(frame);
+  return stretched ? SDL_Point{Round(kScreenSize.x * scale_), Round(kScreenSize.y * scale_)}
+                   : SDL_Point{letterbox.area.w, letterbox.area.h};
+}
 
-  const SDL_Rect composed{0, 0, Round(kScreenSize.x * scale_), Round(kScreenSize.y * scale_)};
-  SDL_Texture* target = stretched ? VideoTarget({composed.w, composed.h}) : nullptr;
-  SDL_SetRenderTarget(&renderer_, target);
-  SDL_RenderSetViewport(&renderer_, stretched ? &composed : &letterbox.area);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer_);
+void Painter::Compose(const Frame& frame, SDL_Texture* target, const SDL_Rect& viewport) {
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
   for (const DrawItem& item : frame.shown) {
     std::visit([&](const auto& content) { Draw(item, content); }, item.content);
   }
-  bool in_window = false;
-  if (stretched) {
-    in_window = stretch_ != nullptr && stretch_->Show(letterbox.area);
-    SDL_SetRenderTarget(&renderer_, nullptr);
-    if (!in_window) Stretch(*target, letterbox.area, output);
-  } else {
-    video_target_.reset();
-    if (stretch_ != nullptr) stretch_->Release();
-  }
-  // Sized by the pixels composed, not the window's: a video's pictures are made for 1080 lines even
-  // in a larger window, and as many screenfuls of them keep it as smooth there as at 1080p.
-  textures_.EndFrame(kCachedScreens * 4 * static_cast<std::size_t>(composed.w * composed.h));
-  return !in_window;
 }
 
-void Painter::ForgetTextures() {
-  textures_.Clear();
-  video_target_.reset();
+void Painter::EndFrame(SDL_Point composed) {
+  // Sized by the pixels composed, not the window's: a video's pictures are made for 1080 lines even
+  // in a larger window, and as many screenfuls of them keep it as smooth there as at 1080p.
+  textures_.EndFrame(kCachedScreens * 4 * static_cast<std::size_t>(composed.x * composed.y));
 }
 
 void Painter::PreparePictures(const Frame& frame) {
@@ -129,31 +167,33 @@ void Painter::Keep(const std::string& key, LoadedPicture loaded) {
   textures_.Add(key, std::move(loaded.surface));
 }
 
-SDL_Texture* Painter::VideoTarget(SDL_Point size) {
+SDL_Texture* Painter::DrawingTarget(Texture& texture, SDL_Point size) {
   SDL_Point made{};
-  if (video_target_) SDL_QueryTexture(video_target_.get(), nullptr, nullptr, &made.x, &made.y);
-  if (!video_target_ || made.x != size.x || made.y != size.y) {
-    video_target_.reset(Checked(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                                "cannot make a texture"));
-    SDL_SetTextureBlendMode(video_target_.get(), SDL_BLENDMODE_NONE);
+  if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &made.x, &made.y);
+  if (!texture || made.x != size.x || made.y != size.y) {
+    // The old one goes first: at 4K the two together would be another 33 MB for a moment.
+    texture.reset();
+    texture.reset(Checked(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                          "cannot make a texture"));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
   }
-  return video_target_.get();
+  return texture.get();
 }
 
 void Painter::Stretch(SDL_Texture& composed, const SDL_Rect& area, SDL_Point output) {
-  SDL_RenderSetViewport(&renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
   // Where the stretch covers the whole window, clearing it first would fill every pixel twice.
   if (area.w < output.x || area.h < output.y) {
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
   }
   SDL_Point size{};
   SDL_QueryTexture(&composed, nullptr, nullptr, &size.x, &size.y);
   // At a whole multiple, repeating each pixel is as faithful as blending, at a part of the cost.
   const bool whole = area.w % size.x == 0 && area.h % size.y == 0;
   SDL_SetTextureScaleMode(&composed, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  SDL_RenderCopy(&renderer_, &composed, nullptr, &area);
+  SDL_RenderCopy(renderer_, &composed, nullptr, &area);
 }
 
 void Painter::Draw(const DrawItem& item, const DrawnPicture& picture) {
@@ -168,9 +208,9 @@ void Painter::Draw(const DrawItem& item, const PlateStyle& style) {
   if (style.radius == 0 && style.outline_width == 0 && item.placement.rotation == 0) {
     const Color color = Shaded(style.fill, item.placement);
     const SDL_FRect target = Target(item.placement, size);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(&renderer_, &target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &target);
     return;
   }
   const std::string key =
@@ -236,7 +276,7 @@ void Painter::Copy(const TextureCache::Entry& source, SDL_Point size, const Plac
   const auto flip =
       static_cast<SDL_RendererFlip>((placement.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                     (placement.scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
-  SDL_RenderCopyExF(&renderer_, texture, nullptr, &target, placement.rotation, nullptr, flip);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, placement.rotation, nullptr, flip);
 }
 
 }  // namespace velmora::sdl

@@ -5,7 +5,6 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/picture_loader.h"
 #include "platform/sdl/texture_cache.h"
-#include "platform/sdl/window_stretch.h"
 #include "platform/services.h"
 
 namespace velmora::sdl {
@@ -25,14 +24,23 @@ struct Letterbox {
 /// no more than that and then stretched, at a fraction of the cost.
 class Painter {
  public:
-  /// With `stretch`, a video is stretched into the window by it where it can.
-  Painter(SDL_Renderer& renderer, const Assets& assets, Log& log, WindowStretch* stretch = nullptr);
+  /// A frame drawn off screen: the renderer's target, to be shown across `area` of the window, a
+  /// whole multiple of its size.
+  struct OffScreen {
+    SDL_Texture* drawn;
+    SDL_Rect area;
+  };
 
-  /// Returns false where the frame is in the window already, with nothing for the renderer to
-  /// present.
-  bool Draw(const Frame& frame);
+  Painter(SDL_Renderer& renderer, const Assets& assets, Log& log);
+
+  /// Into the renderer's own output, for it to present.
+  void Draw(const Frame& frame);
+  /// For a window of `output` pixels.
+  OffScreen DrawOffScreen(const Frame& frame, SDL_Point output);
   /// For when the graphics device has lost the textures.
   void ForgetTextures();
+  /// Draws with another renderer from now on.
+  void UseRenderer(SDL_Renderer& renderer);
 
   FontMetrics& font_metrics() { return fonts_; }
 
@@ -42,10 +50,17 @@ class Painter {
   std::string PictureKey(const DrawItem& item, const DrawnPicture& picture) const;
   PictureLoader::Job ReadJob(const DrawItem& item, const DrawnPicture& picture) const;
   void Keep(const std::string& key, LoadedPicture loaded);
-  /// Where a video is put together, at `size`.
-  SDL_Texture* VideoTarget(SDL_Point size);
+  /// Chooses the pictures' scale for the letterbox, and readies them. Returns the size that the
+  /// frame is put together at: less than the letterbox's where it is then stretched.
+  SDL_Point Prepare(const Frame& frame, const Letterbox& letterbox);
+  /// Draws every item into the renderer's target, across `viewport` of it.
+  void Compose(const Frame& frame, SDL_Texture* target, const SDL_Rect& viewport);
+  /// A texture of `size` to draw into, kept in `texture` for the next frame.
+  SDL_Texture* DrawingTarget(Texture& texture, SDL_Point size);
   /// Across `area` of the window, whose renderer output is `output` pixels.
   void Stretch(SDL_Texture& composed, const SDL_Rect& area, SDL_Point output);
+  /// Lets go of textures not needed again soon.
+  void EndFrame(SDL_Point composed);
 
   void Draw(const DrawItem& item, const DrawnPicture& picture);
   void Draw(const DrawItem& item, const PlateStyle& style);
@@ -55,14 +70,15 @@ class Painter {
   void Copy(const TextureCache::Entry& source, SDL_Point size, const Placement& placement,
             Color tint);
 
-  SDL_Renderer& renderer_;
-  WindowStretch* stretch_;
+  SDL_Renderer* renderer_;
   Assets assets_;
   Log& log_;
   Fonts fonts_;
   TextureCache textures_;
   PictureLoader loader_;
+  /// Where a video is put together at 1080 lines, and where a frame is drawn off screen.
   Texture video_target_;
+  Texture screen_target_;
   float window_scale_ = 1;
   float scale_ = 1;  ///< Of the frame being drawn: less than the window's for a video.
 };

@@ -20,7 +20,7 @@ const TextureCache::Entry& TextureCache::Add(const std::string& key, Surface sur
   entry.last_used = frame_;
   if (surface) {
     entry.texture.reset(
-        Checked(SDL_CreateTextureFromSurface(&renderer_, surface.get()), "cannot make a texture"));
+        Checked(SDL_CreateTextureFromSurface(renderer_, surface.get()), "cannot make a texture"));
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.size = {surface->w, surface->h};
     entry.opaque = IsOpaque(*surface);

@@ -21,7 +21,7 @@ class TextureCache {
     std::size_t bytes() const { return std::size_t{4} * static_cast<std::size_t>(size.x * size.y); }
   };
 
-  explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer& renderer) : renderer_(&renderer) {}
 
   /// These three are valid until the end of the frame, and keep the entry for the frame.
   /// Null if there is no such entry.
@@ -32,9 +32,11 @@ class TextureCache {
   /// What the frame has used stays, even beyond the budget.
   void EndFrame(std::size_t budget_bytes);
   void Clear();
+  /// Makes textures with another renderer from now on. Clear first.
+  void UseRenderer(SDL_Renderer& renderer) { renderer_ = &renderer; }
 
  private:
-  SDL_Renderer& renderer_;
+  SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;

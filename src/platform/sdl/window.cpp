@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <fmt/core.h>
 
 #include "platform/sdl/surfaces.h"
 
@@ -33,6 +34,8 @@ Window::VideoSystem::VideoSystem() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The renderer may have a hidden window of its own: closing the game's is what ends it.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("cannot open a display");
 
   // With no display SDL falls back on a driver that shows nothing, and says nothing.
@@ -47,19 +50,62 @@ Window::VideoSystem::VideoSystem() {
 
 Window::Window(const std::string& title, std::string_view icon, const Assets& assets, Log& log)
     : window_(OpenWindow(title)),
-      renderer_(Checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                        "cannot draw into the window")),
-      stretch_(*window_, *renderer_),
-      painter_(*renderer_, assets, log, &stretch_) {
+      log_(log),
+      route_(OpenRoute(*window_)),
+      painter_(*route_.renderer, assets, log) {
   SDL_SetWindowMinimumSize(window_.get(), 480, 270);
   SDL_SetWindowIcon(window_.get(), LoadPicture(assets.PictureFile(icon), {128, 128}).get());
   SDL_StopTextInput();
 }
 
+Window::Route Window::OpenRoute(SDL_Window& window) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    Route route;
+    route.hidden.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    if (route.hidden) route.renderer.reset(SDL_CreateRenderer(route.hidden.get(), -1, 0));
+    if (route.renderer) route.surface = WindowSurface::Open(window, *route.renderer);
+    if (route.surface) return route;
+  }
+  return IntoWindow(window);
+}
+
+Window::Route Window::IntoWindow(SDL_Window& window) {
+  Route route;
+  route.renderer.reset(Checked(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC),
+                               "cannot draw into the window"));
+  return route;
+}
+
+void Window::DrawIntoWindow() {
+  log_.Error(
+      fmt::format("cannot show a frame in the window's own pixels ({}); the renderer draws "
+                  "into the window from now on",
+                  SDL_GetError()));
+  // Each goes before what it was made with.
+  painter_.ForgetTextures();
+  route_.surface.reset();
+  route_.renderer.reset();
+  route_.hidden.reset();
+  route_ = IntoWindow(*window_);
+  painter_.UseRenderer(*route_.renderer);
+}
+
 void Window::Show(const Stage& stage) {
   Frame frame = ListFrame(stage);
   if (valid_ && frame.shown == shown_) return;
-  if (painter_.Draw(frame)) SDL_RenderPresent(renderer_.get());
+  bool shown = false;
+  if (route_.surface) {
+    // Drawn for the pixels that the window has, whatever size it was last told of.
+    if (SDL_Surface* pixels = route_.surface->Pixels()) {
+      const Painter::OffScreen drawn = painter_.DrawOffScreen(frame, {pixels->w, pixels->h});
+      shown = route_.surface->Show(*pixels, *drawn.drawn, drawn.area);
+    }
+    if (!shown) DrawIntoWindow();
+  }
+  if (!shown) {
+    painter_.Draw(frame);
+    SDL_RenderPresent(route_.renderer.get());
+  }
   shown_ = std::move(frame.shown);
   valid_ = true;
 }

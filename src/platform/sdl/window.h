@@ -3,10 +3,16 @@
 #include <string>
 
 #include "platform/sdl/painter.h"
+#include "platform/sdl/window_stretch.h"
 
 namespace velmora::sdl {
 
 /// The game's resizable window. Throws std::runtime_error if there is no display to open it on.
+///
+/// Its pixels have one owner. Where OpenGL draws in software on X11, the renderer draws each frame
+/// off screen, on a hidden window of its own, and the frame reaches the window through the window's
+/// own surface (WindowSurface). Elsewhere, or where that surface cannot be had, the renderer draws
+/// into the window and presents there, and the window's surface is never asked for.
 class Window {
  public:
   Window(const std::string& title, std::string_view icon, const Assets& assets, Log& log);
@@ -34,10 +40,24 @@ class Window {
     ~VideoSystem() { SDL_Quit(); }
   };
 
+  using WindowHandle = Handle<SDL_Window, SDL_DestroyWindow>;
+
+  /// Where the renderer draws, and how its frames reach the window.
+  struct Route {
+    WindowHandle hidden;  ///< Null where the renderer draws into the window itself.
+    RendererHandle renderer;
+    std::unique_ptr<WindowSurface> surface;
+  };
+
+  static Route OpenRoute(SDL_Window& window);
+  static Route IntoWindow(SDL_Window& window);
+  /// Leaves the window's surface for good, after it could not be had.
+  void DrawIntoWindow();
+
   VideoSystem video_;
-  Handle<SDL_Window, SDL_DestroyWindow> window_;
-  RendererHandle renderer_;
-  WindowStretch stretch_;
+  WindowHandle window_;
+  Log& log_;
+  Route route_;
   Painter painter_;
   DisplayList shown_;
   bool valid_ = false;

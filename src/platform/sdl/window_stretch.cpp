@@ -5,24 +5,29 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <thread>
-#include <vector>
+#include <system_error>
 
 namespace velmora::sdl {
 namespace {
 
 /// Enough to keep up with the memory; more only wait for it.
 constexpr int kMostThreads = 4;
+/// The top byte of every pixel written: opaque where the window has alpha, ignored where not.
+constexpr std::uint32_t kOpaque = 0xFF000000;
 
 template <typename Function>
 Function GlFunction(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
+using PixelStore = void(APIENTRY*)(GLenum, GLint);
+using ReadPixels = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
+
 bool DrawsInSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   // The pixels are read back as only desktop OpenGL reads them.
-  if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") {
+  if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+      (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0) {
     return false;
   }
   // The renderer's context is the current one.
@@ -35,13 +40,19 @@ bool DrawsInSoftware(SDL_Renderer& renderer) {
          renderer_name.starts_with("Software Rasterizer");
 }
 
+/// Pixels whose fourth byte is either alpha or ignored, as the window's are on X11.
+bool HasFourBytePixels(const SDL_Surface& surface) {
+  const std::uint32_t format = surface.format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 std::uint32_t* Row(SDL_Surface& surface, int y) {
   return reinterpret_cast<std::uint32_t*>(static_cast<std::byte*>(surface.pixels) +
                                           static_cast<std::ptrdiff_t>(y) * surface.pitch);
 }
 
 void Blacken(SDL_Surface& surface, int y, int x, int count) {
-  if (count > 0) std::memset(Row(surface, y) + x, 0, static_cast<std::size_t>(count) * 4);
+  if (count > 0) std::fill_n(Row(surface, y) + x, count, kOpaque);
 }
 
 /// Rows `first` to `end` of `composed`, and the window's bars at either side of them.
@@ -52,11 +63,15 @@ void RepeatRows(const SDL_Surface& composed, int factor, SDL_Point at, SDL_Surfa
     const std::uint32_t* source = Row(const_cast<SDL_Surface&>(composed), y);
     const int top = at.y + y * factor;
     std::uint32_t* target = Row(window, top) + at.x;
-    if (factor == 2) {
+    if (factor == 1) {
+      for (int x = 0; x < composed.w; ++x) target[x] = source[x] | kOpaque;
+    } else if (factor == 2) {
       // The common case, 1080 lines on a 4K screen, in a form that the compiler can widen.
-      for (int x = 0; x < composed.w; ++x) target[2 * x] = target[2 * x + 1] = source[x];
+      for (int x = 0; x < composed.w; ++x) target[2 * x] = target[2 * x + 1] = source[x] | kOpaque;
     } else {
-      for (int x = 0; x < composed.w; ++x) std::fill_n(target + x * factor, factor, source[x]);
+      for (int x = 0; x < composed.w; ++x) {
+        std::fill_n(target + x * factor, factor, source[x] | kOpaque);
+      }
     }
     for (int copy = 0; copy < factor; ++copy) {
       if (copy > 0) {
@@ -68,70 +83,160 @@ void RepeatRows(const SDL_Surface& composed, int factor, SDL_Point at, SDL_Surfa
   }
 }
 
+/// Rows `first` to `end` of `area`, drawn in place, and the window's bars at either side of them.
+void OpaqueRows(SDL_Surface& window, const SDL_Rect& area, int first, int end) {
+  const bool has_alpha = window.format->Amask != 0;
+  for (int y = area.y + first; y < area.y + end; ++y) {
+    if (has_alpha) {
+      std::uint32_t* row = Row(window, y) + area.x;
+      for (int x = 0; x < area.w; ++x) row[x] |= kOpaque;
+    }
+    Blacken(window, y, 0, area.x);
+    Blacken(window, y, area.x + area.w, window.w - area.x - area.w);
+  }
+}
+
+void BlackenAboveAndBelow(SDL_Surface& window, int top, int bottom) {
+  for (int y = 0; y < top; ++y) Blacken(window, y, 0, window.w);
+  for (int y = bottom; y < window.h; ++y) Blacken(window, y, 0, window.w);
+}
+
 }  // namespace
 
-void RepeatPixels(const SDL_Surface& composed, int factor, SDL_Point at, SDL_Surface& window) {
-  for (int y = 0; y < at.y; ++y) Blacken(window, y, 0, window.w);
-  for (int y = at.y + composed.h * factor; y < window.h; ++y) Blacken(window, y, 0, window.w);
-
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                                 std::min(kMostThreads, std::max(composed.h, 1)));
-  std::vector<std::jthread> helpers;
+RowHelpers::RowHelpers(int threads) {
   for (int band = 1; band < threads; ++band) {
-    helpers.emplace_back([&, band] {
-      RepeatRows(composed, factor, at, window, composed.h * band / threads,
-                 composed.h * (band + 1) / threads);
-    });
+    try {
+      helpers_.emplace_back([this, band] { Help(band); });
+    } catch (const std::system_error&) {
+      // The frames come out the same with fewer hands, only a little later.
+      break;
+    }
   }
-  RepeatRows(composed, factor, at, window, 0, composed.h / threads);
 }
 
-WindowStretch::WindowStretch(SDL_Window& window, SDL_Renderer& renderer)
+RowHelpers::~RowHelpers() {
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  started_.notify_all();
+  helpers_.clear();
+}
+
+void RowHelpers::Share(int count, const std::function<void(int first, int end)>& rows) {
+  const int bands = std::clamp(count, 1, threads());
+  if (bands > 1) {
+    const std::scoped_lock lock(mutex_);
+    rows_ = &rows;
+    count_ = count;
+    bands_ = bands;
+    busy_ = bands - 1;
+    ++round_;
+  }
+  if (bands > 1) started_.notify_all();
+  rows(0, count / bands);
+  if (bands > 1) {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return busy_ == 0; });
+    rows_ = nullptr;
+  }
+}
+
+void RowHelpers::Help(int band) {
+  unsigned long long done = 0;
+  std::unique_lock lock(mutex_);
+  while (true) {
+    started_.wait(lock, [&] { return stopping_ || round_ != done; });
+    if (stopping_) return;
+    done = round_;
+    if (band >= bands_) continue;
+    const auto* rows = rows_;
+    const int first = count_ * band / bands_;
+    const int end = count_ * (band + 1) / bands_;
+    lock.unlock();
+    (*rows)(first, end);
+    lock.lock();
+    if (--busy_ == 0) finished_.notify_one();
+  }
+}
+
+void RepeatPixels(const SDL_Surface& composed, int factor, SDL_Point at, SDL_Surface& window,
+                  RowHelpers* helpers) {
+  BlackenAboveAndBelow(window, at.y, at.y + composed.h * factor);
+  const auto rows = [&](int first, int end) {
+    RepeatRows(composed, factor, at, window, first, end);
+  };
+  if (helpers != nullptr) {
+    helpers->Share(composed.h, rows);
+  } else {
+    rows(0, composed.h);
+  }
+}
+
+void MakeOpaque(SDL_Surface& window, const SDL_Rect& area, RowHelpers* helpers) {
+  BlackenAboveAndBelow(window, area.y, area.y + area.h);
+  const auto rows = [&](int first, int end) { OpaqueRows(window, area, first, end); };
+  if (helpers != nullptr) {
+    helpers->Share(area.h, rows);
+  } else {
+    rows(0, area.h);
+  }
+}
+
+std::unique_ptr<WindowSurface> WindowSurface::Open(SDL_Window& window, SDL_Renderer& renderer) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || !DrawsInSoftware(renderer) ||
+      GlFunction<PixelStore>("glPixelStorei") == nullptr ||
+      GlFunction<ReadPixels>("glReadPixels") == nullptr) {
+    return nullptr;
+  }
+  // Else SDL would give the window's pixels a renderer of their own.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const SDL_Surface* surface = SDL_GetWindowSurface(&window);
+  if (surface == nullptr || !HasFourBytePixels(*surface)) return nullptr;
+  return std::unique_ptr<WindowSurface>(new WindowSurface(window, renderer));
+}
+
+WindowSurface::WindowSurface(SDL_Window& window, SDL_Renderer& renderer)
     : window_(window),
       renderer_(renderer),
-      usable_(std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && DrawsInSoftware(renderer)) {
-  // Else SDL would give the window's pixels a renderer of their own, beside the game's.
-  if (usable_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      helpers_(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads)) {
 }
 
-bool WindowStretch::Show(const SDL_Rect& area) {
-  if (!usable_) return false;
-  SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
-  SDL_Surface* window = SDL_GetWindowSurface(&window_);
+bool WindowSurface::Show(SDL_Surface& window, SDL_Texture& drawn, const SDL_Rect& area) {
   SDL_Point size{};
-  if (target == nullptr || window == nullptr ||
-      SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y) != 0) {
-    usable_ = false;
+  if (!HasFourBytePixels(window) ||
+      SDL_QueryTexture(&drawn, nullptr, nullptr, &size.x, &size.y) != 0 || size.x < 1 ||
+      size.y < 1) {
     return false;
   }
   const int factor = area.w / size.x;
-  // Read back below as the window takes them: blue, green, red and a byte that it ignores.
-  const std::uint32_t format = window->format->format;
-  if (factor < 1 || (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) ||
-      area.x < 0 || area.y < 0 || area.w != size.x * factor || area.h != size.y * factor ||
-      area.x + area.w > window->w || area.y + area.h > window->h) {
+  if (factor < 1 || area.x < 0 || area.y < 0 || area.w != size.x * factor ||
+      area.h != size.y * factor || area.x + area.w > window.w || area.y + area.h > window.h) {
     return false;
   }
-  if (!composed_ || composed_->w != size.x || composed_->h != size.y ||
-      composed_->format->format != format) {
-    composed_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, format));
-    if (!composed_) return false;
-  }
-  // SDL's own read takes five times as long, through a buffer and a conversion of every pixel. Its
-  // target is bound, with the rows as SDL has them; what it queued is drawn first.
+  // SDL's own read takes five times as long, through a buffer and a conversion of every pixel.
+  // What it queued is drawn first; the texture is bound as its target, with the rows as SDL has
+  // them, top first.
+  if (SDL_GetRenderTarget(&renderer_) != &drawn) SDL_SetRenderTarget(&renderer_, &drawn);
   SDL_RenderFlush(&renderer_);
-  static const auto set_pack = GlFunction<void(APIENTRY*)(GLenum, GLint)>("glPixelStorei");
-  static const auto read =
-      GlFunction<void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*)>(
-          "glReadPixels");
-  if (set_pack == nullptr || read == nullptr) {
-    usable_ = false;
-    return false;
-  }
+  static const auto set_pack = GlFunction<PixelStore>("glPixelStorei");
+  static const auto read = GlFunction<ReadPixels>("glReadPixels");
   set_pack(GL_PACK_ALIGNMENT, 4);
-  set_pack(GL_PACK_ROW_LENGTH, composed_->pitch / 4);
-  read(0, 0, size.x, size.y, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, composed_->pixels);
-  RepeatPixels(*composed_, factor, {area.x, area.y}, *window);
+  if (factor == 1) {
+    // Straight into its place among the window's own.
+    set_pack(GL_PACK_ROW_LENGTH, window.pitch / 4);
+    read(0, 0, size.x, size.y, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, Row(window, area.y) + area.x);
+    MakeOpaque(window, area, &helpers_);
+    return SDL_UpdateWindowSurface(&window_) == 0;
+  }
+  const std::size_t count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+  if (composed_.size() < count) composed_.resize(count);
+  Surface composed(SDL_CreateRGBSurfaceWithFormatFrom(composed_.data(), size.x, size.y, 32,
+                                                      size.x * 4, window.format->format));
+  if (!composed) return false;
+  set_pack(GL_PACK_ROW_LENGTH, size.x);
+  read(0, 0, size.x, size.y, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, composed_.data());
+  RepeatPixels(*composed, factor, {area.x, area.y}, window, &helpers_);
   return SDL_UpdateWindowSurface(&window_) == 0;
 }
 
