@@ -94,6 +94,8 @@ double CpuSeconds() {
 std::map<std::string, double> MeasureVideos(sdl::Window& window, Stage& stage, SDL_Point size,
                                             std::size_t every = 1) {
   window.Resize(size);
+  // Where a video is started from: a screen drawn at the window's full size.
+  const Vec2 screen = stage.camera.position;
   stage.camera.position = kVideoScreenPosition;
   window.Show(stage);
 
@@ -103,11 +105,22 @@ std::map<std::string, double> MeasureVideos(sdl::Window& window, Stage& stage, S
   Timings starts;
   int frame_count = 0;
   const double cpu_before = CpuSeconds();
+  double cpu_elsewhere = 0;
   std::size_t index = 0;
   for (const auto& entry : stage.videos.catalogue()) {
     if (index++ % every != 0) continue;
     const std::string& name = entry.first;
-    starts.Add(TimeToPicture(window, stage, [&] { stage.videos.Play(name); }), name);
+    // As a tap that starts a video finds the window: showing a screen, which is not the video's.
+    const double cpu_on_screen = CpuSeconds();
+    stage.camera.position = screen;
+    window.Show(stage);
+    cpu_elsewhere += CpuSeconds() - cpu_on_screen;
+    starts.Add(TimeToPicture(window, stage,
+                             [&] {
+                               stage.camera.position = kVideoScreenPosition;
+                               stage.videos.Play(name);
+                             }),
+               name);
     while (stage.videos.playing()) {
       const double taken =
           TimeToPicture(window, stage, [&] { stage.videos.Advance(Session::kFrameSeconds); });
@@ -116,8 +129,10 @@ std::map<std::string, double> MeasureVideos(sdl::Window& window, Stage& stage, S
       ++frame_count;
     }
   }
-  const double cores = (CpuSeconds() - cpu_before) / (frame_count * double{Session::kFrameSeconds});
-  starts.Print("start of a video, " + title);
+  const double cores =
+      (CpuSeconds() - cpu_before - cpu_elsewhere) / (frame_count * double{Session::kFrameSeconds});
+  stage.camera.position = screen;
+  starts.Print("tap to a video, " + title);
   frames.Print("frame of a video, " + title);
   fmt::print("{:<28} {:.2f} cores to play them at 60 frames a second\n", "videos, " + title, cores);
   return worst;
