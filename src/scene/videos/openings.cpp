@@ -22,11 +22,11 @@ void Throw(Side& side, Vec2 to, bool flies_on) {
     actor.Move(kUpright, 0.25F, Ease::kInOut, kThrow + 0.1F);
     const Prop& prop = actor.character().missile;
     const Vec2 end = to + Vec2{0, 70 * std::min(i, 1.F) * Alternating(i)};
-    // It swells in front of the hand, or of the lead's for those behind, clear of the heads of
-    // the thrower and of anyone in front.
+    // It swells in front of the hand; for those behind, in front of the lead's, one above the
+    // other, clear of the heads of the thrower and of anyone in front, and of the enemy's hands.
     const float extent = std::min(prop.thin() ? 220.F : 190.F, prop.extent() * 1.5F) * actor.size();
-    const Vec2 swell{std::max(actor.hand().x + 40 * actor.size(), ahead + 70 * i++),
-                     actor.hand().y + 40 * actor.size()};
+    const Vec2 swell{std::max(actor.hand().x + 40 * actor.size(), ahead),
+                     actor.hand().y + (40 - 95 * i++) * actor.size()};
     Motion missile = side.Spawn(prop, {swell, extent});
     missile.Scale(0.2F).Over(0.22F, Ease::kOvershoot).Scale(1);
     missile.Over(kThrow - 0.22F, Ease::kLinear).Move(end).Turn(prop.spin * 0.3F);
