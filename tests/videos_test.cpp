@@ -533,7 +533,8 @@ std::string_view LookOf(std::string_view file) { return file.substr(0, file.find
 /// Whether anybody in `frame` is squeezed out of shape, or has a face hidden by a team-mate, by
 /// their own side's attack, or by a sign.
 std::string FaultOfFaces(const std::vector<Shown>& frame,
-                         const std::map<std::string_view, Arsenal>& arsenals, Masks& masks) {
+                         const std::map<std::string_view, Arsenal>& arsenals, Masks& masks,
+                         bool& attacked) {
   // More than a glancing touch.
   constexpr float kCovered = 0.03F;
   constexpr float kNarrowest = 2.F / 3;
@@ -563,6 +564,10 @@ std::string FaultOfFaces(const std::vector<Shown>& frame,
   const bool fought = std::ranges::any_of(frame, [](const Shown& shown) {
     return shown.file.ends_with("_won") || shown.file.ends_with("_lost");
   });
+  for (const Shown& shown : frame) {
+    const auto arsenal = arsenals.find(shown.side);
+    attacked = attacked || (arsenal != arsenals.end() && arsenal->second.Holds(shown));
+  }
   for (std::size_t i = 0; i < frame.size(); ++i) {
     const Shown& shown = frame[i];
     const bool is_sign = shown.file.starts_with("fight/sign_");
@@ -575,7 +580,8 @@ std::string FaultOfFaces(const std::vector<Shown>& frame,
       // figure is no team-mate of its own.
       if (face.order >= i || LookOf(face.figure->file) == LookOf(shown.file)) continue;
       const bool same_side = !shown.side.empty() && shown.side == face.figure->side;
-      if (!is_sign && !same_side) continue;
+      // Until the first attack, nobody reaches across to the other side either.
+      if (!is_sign && !same_side && (attacked || !shown.is_figure())) continue;
       const float covered = Covering(shown, masks.Of(shown.file), face);
       if (covered > kCovered) {
         return fmt::format("{} covers {:.0f}% of the face of {}", shown.file, covered * 100,
@@ -620,11 +626,14 @@ TEST(Videos, KeepEveryFaceClearOfItsOwnSideAndEveryFigureInShape) {
   Masks masks;
   const auto arsenals = ArsenalsOfTheFights();
   const std::map<std::string_view, Arsenal> none;
+  std::string video;
+  bool attacked = false;
   ForEachFrame(
       20,
       [&](const std::string& name, const std::vector<Shown>& frame) {
+        if (name != video) video = name, attacked = false;
         const auto found = arsenals.find(name);
-        return FaultOfFaces(frame, found == arsenals.end() ? none : found->second, masks);
+        return FaultOfFaces(frame, found == arsenals.end() ? none : found->second, masks, attacked);
       },
       SignsOfEachVideo);
 }
