@@ -211,6 +211,16 @@ TEST(SaveFile, ThatFailsIsToldOnceAndAgainAfterEveryGoodSave) {
       {"a pause told does not use up the close",
        {{true, 'p', kOnPause}, {true, 'c', kOnClosing, true}, {true, 'p', ""}}},
   };
+  {
+    SCOPED_TRACE("a close that fails under the pause's notice says so at once");
+    Installation game;
+    Session& session = game.LaunchFrom(R"({"lang":"spa","quest_tavor":9})");
+    const FullDisk full;
+    session.Pause();
+    EXPECT_FALSE(session.app().Quit());
+    EXPECT_TRUE(session.app().KeepsWindowOpen());
+    EXPECT_THAT(Said(session.stage()), Optional(HasSubstr(kOnClosing)));
+  }
   for (const auto& [what, steps] : cases) {
     SCOPED_TRACE(what);
     Installation game;

@@ -83,11 +83,16 @@ void Game::CloseNotice() {
 }
 
 void Game::TellAboutSave(const Notice& notice, const std::filesystem::path& file) {
-  // One at a time: the next is shown when the player closes this one.
-  if (scene_.notice.shown()) {
+  const auto is_failed_save = [](const Notice* told) {
+    return told == &kSaveFailed || told == &kSaveFailedOnClosing;
+  };
+  // One at a time: the next is shown when the player closes this one. Only a failed save is told
+  // at once over another, which it makes out of date.
+  if (scene_.notice.shown() && !(is_failed_save(shown_notice_) && is_failed_save(&notice))) {
     waiting_notices_.emplace_back(&notice, file);
     return;
   }
+  shown_notice_ = &notice;
   scene_.notice.Show(language(), notice, file.string());
 }
 

@@ -30,6 +30,8 @@ void NoticeRefs::Show(std::optional<Language> language, const Notice& notice,
   }
   shown.file->text = file;
   shown.strip->shown = !file.empty();
+  // In the one language, the text moves down into the room that no file takes.
+  one.texts.front()->pose.y = file.empty() ? one.strip->size.y / 2 : 0;
   layer->shown = true;
 }
 

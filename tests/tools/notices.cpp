@@ -81,9 +81,8 @@ void TakeAll(const fs::path& out, std::size_t path_length) {
       {"save_failed_on_closing", [](PretendStorage& storage) { storage.full = true; },
        [](Session& session) { session.app().Quit(); }},
       {"unguarded", [](PretendStorage& /*storage*/) {},
-       [](Session& session) {
-         session.app().game().TellUnguarded(
-             session.app().game().sv().lang == "none" ? "/home/x/velmora.lock" : "");
+       [path_length](Session& session) {
+         session.app().game().TellUnguarded(FolderOfLength(path_length) / "velmora.lock");
        }},
   };
   const std::vector<SDL_Point> sizes{{1280, 720}, {900, 1400}, {2400, 720}};
