@@ -6,6 +6,7 @@ namespace {
 NoticeRefs::Panel BindPanel(const NodeIndex& nodes, const std::string& name, std::size_t rows) {
   return {.panel = nodes.One<Node>(name),
           .titles = nodes.List<Label>("title_" + name, rows),
+          .body = nodes.One<Node>("body_" + name),
           .texts = nodes.List<Label>("text_" + name, rows),
           .strip = nodes.One<Node>("strip_file_" + name),
           .file = nodes.One<Label>("file_" + name)};
@@ -30,8 +31,8 @@ void NoticeRefs::Show(std::optional<Language> language, const Notice& notice,
   }
   shown.file->text = file;
   shown.strip->shown = !file.empty();
-  // In the one language, the text moves down into the room that no file takes.
-  one.texts.front()->pose.y = file.empty() ? one.strip->size.y / 2 : 0;
+  // The text moves down into the room that no file takes.
+  shown.body->pose.y = file.empty() ? shown.strip->size.y / 2 : 0;
   layer->shown = true;
 }
 

@@ -153,6 +153,7 @@ struct NoticeRefs {
   struct Panel {
     Node* panel = nullptr;
     std::vector<Label*> titles;
+    Node* body = nullptr;  ///< What lies above the file.
     std::vector<Label*> texts;
     Node* strip = nullptr;
     Label* file = nullptr;

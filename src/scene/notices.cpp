@@ -32,7 +32,9 @@ void AddPanelInOneLanguage(Node& layer, const std::function<void()>& close) {
   AddPlate(panel, {0, -kSize.y / 2}, {560, 76}, style::kPlum);
   AddLabel(panel, "title_notice_one[0]", {0, -kSize.y / 2}, {520, 64},
            {.size = 34, .smallest_size = 24, .weight = FontWeight::kBold, .color = style::kPaper});
-  AddLabel(panel, "text_notice_one[0]", {0, -100}, {860, 190},
+  Node& body = panel.Add();
+  body.name = "body_notice_one";
+  AddLabel(body, "text_notice_one[0]", {0, -100}, {860, 190},
            {.size = 30, .smallest_size = 22, .color = style::kInk});
   AddFileStrip(panel, "file_notice_one", {0, 52}, {880, 96});
   AddCloseButton(panel, kSize.y / 2 - 84, close);
@@ -45,16 +47,18 @@ void AddPanelInAllLanguages(Node& layer, const std::function<void()>& close) {
   constexpr float kRow = 92;
   Node& panel = AddPanel(layer, kScreenCentre, kSize);
   panel.name = "notice_all";
+  Node& body = panel.Add();
+  body.name = "body_notice_all";
   for (std::size_t row = 0; row < NoticeRefs::kRows.size(); ++row) {
     const float y = kTop + kRow * (static_cast<float>(row) + 0.5F);
-    if (row > 0) AddShape(panel, {0, y - kRow / 2}, {1140, 2}, {.fill = style::kPaperShade});
-    AddLabel(panel, EntryName("title_notice_all", row), {-445, y}, {250, kRow - 14},
+    if (row > 0) AddShape(body, {0, y - kRow / 2}, {1140, 2}, {.fill = style::kPaperShade});
+    AddLabel(body, EntryName("title_notice_all", row), {-445, y}, {250, kRow - 14},
              {.size = 23,
               .smallest_size = 16,
               .weight = FontWeight::kBold,
               .align = TextAlign::kTopLeft,
               .color = style::kPlum});
-    AddLabel(panel, EntryName("text_notice_all", row), {140, y}, {880, kRow - 14},
+    AddLabel(body, EntryName("text_notice_all", row), {140, y}, {860, kRow - 14},
              {.size = 20, .smallest_size = 14, .align = TextAlign::kTopLeft, .color = style::kInk});
   }
   AddFileStrip(panel, "file_notice_all", {0, kTop + kRow * 5 + 50}, {1140, 84});
