@@ -128,6 +128,8 @@ std::shared_ptr<PictureLoader::Task> PictureLoader::TakeAny(const std::stop_toke
 
 void PictureLoader::Work(const std::stop_token& stop) {
   while (const std::shared_ptr<Task> task = TakeAny(stop)) task->Run();
+  // SDL keeps a failed load's message for the thread, and frees it only for threads of its own.
+  SDL_TLSCleanup();
 }
 
 }  // namespace velmora::sdl
