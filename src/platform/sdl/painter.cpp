@@ -27,6 +27,15 @@ Color Shaded(Color color, const Placement& placement) {
           scaled(color.b, placement.brightness), scaled(color.a, placement.opacity)};
 }
 
+/// Whether each pixel of a texture of `size` covers a square of whole pixels at `target`, where
+/// repeating it is as faithful as blending it with its neighbours, and costs less.
+bool CoversWholePixels(SDL_Point size, const SDL_FRect& target) {
+  const float factor = target.w / static_cast<float>(std::max(size.x, 1));
+  const auto whole = [](float value) { return value == std::round(value); };
+  return factor >= 1 && whole(factor) && target.h == factor * static_cast<float>(size.y) &&
+         whole(target.x) && whole(target.y);
+}
+
 }  // namespace
 
 Letterbox::Letterbox(SDL_Point output)
@@ -273,6 +282,9 @@ void Painter::Copy(const TextureCache::Entry& source, SDL_Point size, const Plac
   SDL_SetTextureBlendMode(texture, hides_all ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
   const SDL_FRect target = Target(placement, size);
+  SDL_SetTextureScaleMode(texture, placement.rotation == 0 && CoversWholePixels(source.size, target)
+                                       ? SDL_ScaleModeNearest
+                                       : SDL_ScaleModeLinear);
   const auto flip =
       static_cast<SDL_RendererFlip>((placement.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                     (placement.scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
