@@ -38,15 +38,15 @@ inline constexpr Notice kSaveInTheWay{
      "тронет и сохраняться не будет. Уберите оттуда то, что мешает, и перезапустите игру.",
      "Where your save should be, there is a folder or something else that is not a file. It is "
      "left alone, and this game will not be saved. Move it away, then start the game again.",
-     "No lugar do jogo salvo há uma pasta ou outra coisa que não é um arquivo. Nada será mexido, "
+     "No lugar do jogo salvo há uma pasta ou outra coisa que não é um arquivo. Nada será alterado, "
      "e este jogo não será salvo. Tire-a de lá e abra o jogo de novo.",
      "Donde debería estar tu partida guardada hay una carpeta u otra cosa que no es un archivo. "
-     "No se tocará y esta partida no se guardará. Quítala de ahí y vuelve a abrir el juego.",
+     "No se tocará nada y esta partida no se guardará. Quítala de ahí y vuelve a abrir el juego.",
      "À la place de votre sauvegarde se trouve un dossier, ou autre chose qu'un fichier. Rien n'y "
      "sera touché, et cette partie ne sera pas sauvegardée. Déplacez-le, puis relancez le jeu."}};
 
 inline constexpr Notice kSaveUnreadable{
-    {"Сохранение не прочитано", "Save unreadable", "Jogo salvo ilegível", "Partida ilegible",
+    {"Сохранение не читается", "Save unreadable", "Jogo salvo ilegível", "Partida ilegible",
      "Sauvegarde illisible"},
     {"Не удалось прочитать сохранение. Файл останется как есть, а эта игра сохраняться не будет. "
      "Проверьте, что файл на месте и доступен вам для чтения, и перезапустите игру.",
