@@ -36,7 +36,6 @@ class OnePicture {
   }
   Assets assets() const { return Assets(folder_.path()); }
 
- private:
   void Place(Assets::Detail detail, File file) const {
     const fs::path to = assets().PictureFile(kBackdrop, detail);
     fs::create_directories(to.parent_path());
@@ -46,8 +45,31 @@ class OnePicture {
     if (file == File::kDamaged) std::ofstream(to, std::ios::in | std::ios::binary) << "damaged";
   }
 
+ private:
   ScratchFolder folder_;
 };
+
+/// A stage of nothing but the one picture, across the whole screen.
+struct BackdropStage {
+  BackdropStage() {
+    Node& screen = stage.AddScreen({});
+    screen.Add<Image>(kScreenCentre, kScreenSize).picture.file = kBackdrop;
+  }
+  Stage stage;
+};
+
+/// Of a grid of 576 points across a 1280x720 picture, those where anything was drawn.
+int LitPoints(SDL_Surface& picture) {
+  const sdl::Surface pixels(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGBA32, 0));
+  int lit = 0;
+  for (int y = 0; y < pixels->h; y += 40) {
+    for (int x = 0; x < pixels->w; x += 40) {
+      const auto* pixel = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4;
+      lit += pixel[0] + pixel[1] + pixel[2] > 0 ? 1 : 0;
+    }
+  }
+  return lit;
+}
 
 TEST(PictureLoading, FallsBackOnTheOtherFileOfAPicture) {
   struct Case {
@@ -79,29 +101,51 @@ TEST(PictureLoading, FallsBackOnTheOtherFileOfAPicture) {
 
 TEST(PictureLoading, ADamagedCoarseBackdropIsDrawnFromItsFineTwin) {
   const OnePicture picture(File::kDamaged, File::kIntact);
-  Stage stage;
-  Node& screen = stage.AddScreen({});
-  screen.Add<Image>(kScreenCentre, kScreenSize).picture.file = kBackdrop;
+  const BackdropStage backdrop;
 
   RecordingLog log;
   sdl::Canvas canvas(picture.assets(), log);
   const ScratchFolder shots;
   const fs::path png = shots.path() / "backdrop.png";
-  canvas.SavePng(stage, png);
+  canvas.SavePng(backdrop.stage, png);
   const sdl::Surface shot(IMG_Load(png.c_str()));
   ASSERT_TRUE(shot);
 
   // Black where nothing was drawn.
-  const sdl::Surface pixels(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  int lit = 0;
-  for (int y = 0; y < pixels->h; y += 40) {
-    for (int x = 0; x < pixels->w; x += 40) {
-      const auto* pixel = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4;
-      lit += pixel[0] + pixel[1] + pixel[2] > 0 ? 1 : 0;
-    }
-  }
-  EXPECT_GT(lit, 500) << "of 576 points";
+  EXPECT_GT(LitPoints(*shot), 500) << "of 576 points";
   EXPECT_THAT(log.errors, ::testing::ElementsAre(::testing::HasSubstr("/720/")));
+}
+
+TEST(PictureLoading, APictureThatCouldNotBeReadIsTriedAgainAndToldOnce) {
+  // As when every open fails for a moment: neither file can be read at first.
+  const OnePicture picture(File::kMissing, File::kMissing);
+  const BackdropStage backdrop;
+  RecordingLog log;
+  const sdl::Surface output = sdl::MakeSurface(1280, 720);
+  const sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(output.get()));
+  ASSERT_TRUE(renderer);
+  sdl::Painter painter(*renderer, picture.assets(), log);
+
+  const auto draw = [&] {
+    painter.Draw(ListFrame(backdrop.stage));
+    SDL_RenderPresent(renderer.get());
+  };
+
+  draw();
+  const std::size_t told = log.errors.size();
+  EXPECT_GT(told, 0U);
+  for (int frame = 0; frame < 150; ++frame) draw();
+  EXPECT_EQ(LitPoints(*output), 0);
+  EXPECT_EQ(log.errors.size(), told) << "the same failure again";
+
+  picture.Place(Assets::Detail::k720, File::kIntact);
+  int frames = 0;
+  while (LitPoints(*output) == 0 && frames < 600) {
+    draw();
+    ++frames;
+  }
+  EXPECT_GT(LitPoints(*output), 500) << "after " << frames << " more frames";
+  EXPECT_LE(frames, 90) << "soon after the file can be read";
 }
 
 /// What the painter can read ahead: a picture of the frame, or one waiting on the screen.

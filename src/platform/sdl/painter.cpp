@@ -171,9 +171,13 @@ PictureLoader::Job Painter::ReadJob(const DrawItem& item, const DrawnPicture& pi
 }
 
 void Painter::Keep(const std::string& key, LoadedPicture loaded) {
-  // One damaged picture is no reason to end a game with unsaved progress.
-  for (const std::string& error : loaded.errors) log_.Error(error);
-  textures_.Add(key, std::move(loaded.surface));
+  const bool read = static_cast<bool>(loaded.surface);
+  const TextureCache::Entry& kept = textures_.Add(key, std::move(loaded.surface));
+  // One damaged picture is no reason to end a game with unsaved progress. One that could not be
+  // read is tried again now and then, and said only the first time.
+  if (read || kept.failures == 1) {
+    for (const std::string& error : loaded.errors) log_.Error(error);
+  }
 }
 
 SDL_Texture* Painter::DrawingTarget(Texture& texture, SDL_Point size) {

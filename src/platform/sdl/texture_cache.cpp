@@ -5,10 +5,20 @@
 #include "platform/sdl/surfaces.h"
 
 namespace velmora::sdl {
+namespace {
+
+/// About a second: often enough for a notice's button to get its icon soon after a failure, and
+/// seldom enough that a damaged picture costs nothing to speak of.
+constexpr std::uint64_t kFramesBeforeRetrying = 60;
+
+}  // namespace
 
 const TextureCache::Entry* TextureCache::Find(const std::string& key) {
   const auto found = entries_.find(key);
   if (found == entries_.end()) return nullptr;
+  if (!found->second.texture && frame_ - found->second.added >= kFramesBeforeRetrying) {
+    return nullptr;
+  }
   found->second.last_used = frame_;
   return &found->second;
 }
@@ -16,8 +26,11 @@ const TextureCache::Entry* TextureCache::Find(const std::string& key) {
 const TextureCache::Entry& TextureCache::Add(const std::string& key, Surface surface) {
   Entry& entry = entries_[key];
   bytes_ -= entry.bytes();
+  const int failures = entry.texture ? 0 : entry.failures;
   entry = Entry{};
   entry.last_used = frame_;
+  entry.added = frame_;
+  if (!surface) entry.failures = failures + 1;
   if (surface) {
     entry.texture.reset(
         Checked(SDL_CreateTextureFromSurface(renderer_, surface.get()), "cannot make a texture"));

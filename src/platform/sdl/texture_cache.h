@@ -17,6 +17,8 @@ class TextureCache {
     SDL_Point size{};
     bool opaque = false;
     std::uint64_t last_used = 0;
+    std::uint64_t added = 0;
+    int failures = 0;  ///< Times in a row that the surface could not be made.
 
     std::size_t bytes() const { return std::size_t{4} * static_cast<std::size_t>(size.x * size.y); }
   };
@@ -26,7 +28,8 @@ class TextureCache {
   /// These three are valid until the end of the frame, and keep the entry for the frame.
   /// Null if there is no such entry.
   const Entry* Find(const std::string& key);
-  /// A null surface stands for one that could not be made, which is not tried again.
+  /// A null surface stands for one that could not be made. Find says there is no such entry again
+  /// some frames later, so that it is tried again: the cause may pass, as a full file table does.
   const Entry& Add(const std::string& key, Surface surface);
   const Entry& Get(const std::string& key, const std::function<Surface()>& make);
   /// What the frame has used stays, even beyond the budget.
