@@ -1,14 +1,8 @@
 #include "platform/assets.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace velmora {
 namespace {
@@ -50,29 +44,5 @@ fs::path Assets::FontFile(FontWeight weight) const {
 }
 
 fs::path Assets::MusicFile() const { return folder_ / "music" / "theme.ogg"; }
-
-std::string ReadWholeFile(const fs::path& file) {
-  const auto fail = [&file] {
-    throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
-  };
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) fail();
-  std::string text;
-  std::array<char, 65'536> buffer{};
-  for (;;) {
-    const ssize_t count = read(descriptor, buffer.data(), buffer.size());
-    if (count == 0) break;
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) {
-      const int error = errno;
-      close(descriptor);
-      errno = error;
-      fail();
-    }
-    text.append(buffer.data(), static_cast<std::size_t>(count));
-  }
-  close(descriptor);
-  return text;
-}
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 #include "platform/node.h"
@@ -27,9 +26,5 @@ class Assets {
  private:
   std::filesystem::path folder_;
 };
-
-/// The whole of a file, held open only while it is read, and close-on-exec meanwhile. Throws
-/// std::system_error if it cannot be read.
-std::string ReadWholeFile(const std::filesystem::path& file);
 
 }  // namespace velmora

@@ -95,9 +95,13 @@ ReadCalls ReadCalls::OfTheSystem() {
 }
 
 std::string FileStorage::Read(const fs::path& file, std::size_t limit) const {
+  return ReadFile(file, limit, calls_);
+}
+
+std::string ReadFile(const fs::path& file, std::size_t limit, const ReadCalls& calls) {
   // Without O_NONBLOCK, a pipe in the file's place would hang the game.
   const Descriptor in(
-      Uninterrupted([&] { return calls_.open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }));
+      Uninterrupted([&] { return calls.open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }));
   if (!in.is_open()) Fail(file);
   struct stat status {};
   if (fstat(in.get(), &status) != 0) Fail(file);
@@ -106,7 +110,7 @@ std::string FileStorage::Read(const fs::path& file, std::size_t limit) const {
   std::string text;
   std::array<char, 4096> buffer{};
   while (text.size() <= limit) {
-    const ssize_t count = calls_.read(in.get(), buffer.data(), buffer.size());
+    const ssize_t count = calls.read(in.get(), buffer.data(), buffer.size());
     if (count == 0) break;
     if (count < 0 && errno != EINTR) Fail(file);
     if (count > 0) text.append(buffer.data(), static_cast<std::size_t>(count));

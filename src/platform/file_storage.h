@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -18,6 +19,11 @@ struct ReadCalls {
 
   static ReadCalls OfTheSystem();
 };
+
+/// As `Storage::Read`, and close-on-exec for as long as it is open.
+std::string ReadFile(const std::filesystem::path& file,
+                     std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                     const ReadCalls& calls = ReadCalls::OfTheSystem());
 
 /// Storage in a folder of the file system. The game makes the folder at the start, as it takes its
 /// lock, and a write makes it again if it has gone since. A file that is rewritten keeps its mode,

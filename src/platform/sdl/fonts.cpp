@@ -1,5 +1,7 @@
 #include "platform/sdl/fonts.h"
 
+#include "platform/file_storage.h"
+
 namespace velmora::sdl {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr std::size_t kMostOpenFonts = 12;
 
 Fonts::Fonts(const Assets& assets) {
   for (const FontWeight weight : {FontWeight::kMedium, FontWeight::kBold}) {
-    files_[weight] = ReadWholeFile(assets.FontFile(weight));
+    files_[weight] = ReadFile(assets.FontFile(weight));
   }
   if (TTF_Init() != 0) throw Error("cannot start the font library");
 }

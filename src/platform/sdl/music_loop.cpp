@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/assets.h"
+#include "platform/file_storage.h"
 
 namespace velmora::sdl {
 
@@ -23,7 +23,7 @@ void MusicLoop::Start() {
   device_open_ = Mix_OpenAudio(44'100, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
   if (device_open_) {
     try {
-      encoded_ = ReadWholeFile(file_);
+      encoded_ = ReadFile(file_);
       music_.reset(Mix_LoadMUS_RW(
           SDL_RWFromConstMem(encoded_.data(), static_cast<int>(encoded_.size())), /*freesrc=*/1));
     } catch (const std::system_error& error) {
