@@ -101,6 +101,15 @@ void BlackenAboveAndBelow(SDL_Surface& window, int top, int bottom) {
   for (int y = bottom; y < window.h; ++y) Blacken(window, y, 0, window.w);
 }
 
+/// Rows 0 to `count`, shared out among `helpers` where there are any.
+void DoRows(RowHelpers* helpers, int count, const std::function<void(int first, int end)>& rows) {
+  if (helpers != nullptr) {
+    helpers->Share(count, rows);
+  } else {
+    rows(0, count);
+  }
+}
+
 }  // namespace
 
 RowHelpers::RowHelpers(int threads) {
@@ -163,24 +172,13 @@ void RowHelpers::Help(int band) {
 void RepeatPixels(const SDL_Surface& composed, int factor, SDL_Point at, SDL_Surface& window,
                   RowHelpers* helpers) {
   BlackenAboveAndBelow(window, at.y, at.y + composed.h * factor);
-  const auto rows = [&](int first, int end) {
-    RepeatRows(composed, factor, at, window, first, end);
-  };
-  if (helpers != nullptr) {
-    helpers->Share(composed.h, rows);
-  } else {
-    rows(0, composed.h);
-  }
+  DoRows(helpers, composed.h,
+         [&](int first, int end) { RepeatRows(composed, factor, at, window, first, end); });
 }
 
 void MakeOpaque(SDL_Surface& window, const SDL_Rect& area, RowHelpers* helpers) {
   BlackenAboveAndBelow(window, area.y, area.y + area.h);
-  const auto rows = [&](int first, int end) { OpaqueRows(window, area, first, end); };
-  if (helpers != nullptr) {
-    helpers->Share(area.h, rows);
-  } else {
-    rows(0, area.h);
-  }
+  DoRows(helpers, area.h, [&](int first, int end) { OpaqueRows(window, area, first, end); });
 }
 
 std::unique_ptr<WindowSurface> WindowSurface::Open(SDL_Window& window, SDL_Renderer& renderer) {
