@@ -86,12 +86,10 @@ Painter::OffScreen Painter::DrawOffScreen(const Frame& frame, SDL_Point output) 
       EndFrame(composed);
       return {video, letterbox.area};
     }
-    // Else the renderer stretches it, blending neighbours, as it would into the window.
+    // Else the renderer stretches it, as it would into the window.
     screen = DrawingTarget(screen_target_, area);
     SDL_SetRenderTarget(renderer_, screen);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetTextureScaleMode(video, SDL_ScaleModeLinear);
-    SDL_RenderCopy(renderer_, video, nullptr, nullptr);
+    Stretch(*video, {0, 0, area.x, area.y}, area);
   }
   EndFrame(composed);
   return {screen, letterbox.area};
