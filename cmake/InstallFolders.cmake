@@ -6,6 +6,18 @@
 
 cmake_policy(VERSION 3.25)
 
+# The list is written as a CMake list, which splits at ";", and read by the removal a line a path;
+# and at a "\" cmake --install makes folders of its own. So a place holding any of them is refused
+# before anything is made there: the game would install, but its list could not remove it.
+function(velmora_refuse_unlisted_place)
+  set(velmora_place "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  if(velmora_place MATCHES "[;\\\n]")
+    message(FATAL_ERROR "Velmora cannot be installed into \"${velmora_place}\": with a \";\", a "
+                        "\"\\\" or a line break in the path, the list of what was installed could "
+                        "not remove it again. Choose a prefix, and a DESTDIR, without them.")
+  endif()
+endfunction()
+
 # Before anything is installed, and before the earlier list is gone. SHARED and OWN are the folders
 # installed into, relative to the prefix or absolute; OWN are those that belong to the game alone.
 macro(velmora_note_folders_before)

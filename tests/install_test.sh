@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game for one user, as into ~/.local, in a home whose name holds what a menu entry
 # must escape; starts it as a desktop starts its menu entry, from elsewhere; and removes it again by
-# the list of what was installed. Then the same beside what a system's prefix already holds:
+# the list of what was installed. Then the same beside what a system's prefix already holds. A
+# prefix that the list cannot name is refused first:
 #   install_test.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -42,6 +43,20 @@ process_of() {
   done
   return 1
 }
+
+# CMake splits the list at ";" and makes folders at "\", and the removal reads the list a line a
+# path: a prefix with any of them is refused before anything is made.
+odd=$scratch/odd
+for target in "$odd/a;b" "$odd/a\b" "$odd/a"$'\n'"b" "DESTDIR=$odd/a;b/"; do
+  if [[ $target == DESTDIR=* ]]; then
+    refused=(env "$target" cmake --install "$build" --component Unspecified)
+  else
+    refused=(cmake --install "$build" --prefix "$target" --component Unspecified)
+  fi
+  "${refused[@]}" >"$scratch/log" 2>&1 && fail "installed into '$target'"
+  grep -q 'cannot be installed into' "$scratch/log" || fail "the install into '$target' did not say why"
+  [[ ! -e $odd && ! -e $manifest ]] || fail "the install into '$target' made $(find "$odd" "$manifest")"
+done
 
 # The menu entry's rule on its own, for each character that the rules of desktop entries make
 # special, and for all of them at once; the backslash only here, since cmake --install takes it for
