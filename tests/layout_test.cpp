@@ -73,6 +73,35 @@ TEST(Layout, ButtonsAndTextAreLargeEnoughAndKeepApart) {
   }
 }
 
+// Where Back stands alone under a screen's content, that content is built round the middle. (The
+// shop and the piggy bank are laid out in two columns, and the techniques put Back beside
+// training.)
+TEST(Layout, ALoneBackButtonStandsOnTheMiddleLine) {
+  struct Back {
+    std::string_view screen;
+    std::string_view routine;
+  };
+  constexpr auto kBackButtons = std::to_array<Back>({{"Shop1", "Home_handler"},
+                                                     {"Action1", "Bingo_handler"},
+                                                     {"Action5", "Map_handler"},
+                                                     {"Action6", "Map_handler"}});
+  Player player;
+  for (const Sight& sight : Tour()) {
+    const auto back = std::ranges::find(kBackButtons, sight.screen, &Back::screen);
+    if (back == kBackButtons.end()) continue;
+    SCOPED_TRACE(sight.screen);
+    sight.Show(player);
+    player.Wait(0.3);
+    int found = 0;
+    for (const PlacedNode& placed : AllInView<Button>(player.stage())) {
+      if (dynamic_cast<const Button&>(*placed.node).routine != back->routine) continue;
+      EXPECT_FLOAT_EQ(placed.placement.centre.x, kScreenCentre.x);
+      ++found;
+    }
+    EXPECT_EQ(found, 1);
+  }
+}
+
 void CollectPictures(const Node& node, std::set<std::string>& files) {
   if (const auto* image = dynamic_cast<const Image*>(&node)) files.insert(image->picture.file);
   for (const auto& child : node.children()) CollectPictures(*child, files);

@@ -7,10 +7,11 @@ namespace {
 
 void BuildNotice(const SceneContext& context) {
   ScreenBuilder screen(context, ActionScreen(5), "screens/notice");
-  Node& panel = AddPanel(screen.root, {700, 310}, {820, 460});
+  // Narrow enough to leave the backdrop's lantern and house in view on either side.
+  Node& panel = AddPanel(screen.root, {kScreenCentre.x, 310}, {780, 460});
   AddPicture(panel, "icons/offline", {0, -112}, {190, 190});
-  AddLabel(panel, screen.Caption(1), {0, 96}, {760, 200}, style::kBodyText);
-  screen.AddCaptionButton("Map_handler", 0, {700, 630}, style::kBackButtonSize);
+  AddLabel(panel, screen.Caption(1), {0, 96}, {720, 200}, style::kBodyText);
+  screen.AddCaptionButton("Map_handler", 0, {kScreenCentre.x, 630}, style::kBackButtonSize);
   screen.FadeIn(screen.opening);
   screen.clips.Add(std::move(screen.opening));
 }
