@@ -3,14 +3,24 @@
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "app/grid.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/picture_loader.h"
+#include "platform/sdl/window.h"
 #include "support/player.h"
 #include "support/scratch_folder.h"
 
@@ -20,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kBackdrop = "places/dango_stall";
+constexpr std::string_view kIcon = "icons/app";
 
 enum class File { kIntact, kDamaged, kMissing };
 
@@ -35,6 +46,13 @@ class OnePicture {
     Place(Assets::Detail::k1080, fine);
   }
   Assets assets() const { return Assets(folder_.path()); }
+
+  /// What a window needs besides: its icon.
+  void PlaceIcon() const {
+    const fs::path to = assets().PictureFile(kIcon);
+    fs::create_directories(to.parent_path());
+    fs::copy_file(Assets::OfThisProgram().PictureFile(kIcon), to);
+  }
 
   void Place(Assets::Detail detail, File file) const {
     const fs::path to = assets().PictureFile(kBackdrop, detail);
@@ -117,6 +135,7 @@ TEST(PictureLoading, ADamagedCoarseBackdropIsDrawnFromItsFineTwin) {
 }
 
 TEST(PictureLoading, APictureThatCouldNotBeReadIsTriedAgainAndToldOnce) {
+  using Clock = std::chrono::steady_clock;
   // As when every open fails for a moment: neither file can be read at first.
   const OnePicture picture(File::kMissing, File::kMissing);
   const BackdropStage backdrop;
@@ -126,26 +145,113 @@ TEST(PictureLoading, APictureThatCouldNotBeReadIsTriedAgainAndToldOnce) {
   ASSERT_TRUE(renderer);
   sdl::Painter painter(*renderer, picture.assets(), log);
 
-  const auto draw = [&] {
-    painter.Draw(ListFrame(backdrop.stage));
-    SDL_RenderPresent(renderer.get());
+  // Frames of a screen that moves, until something is drawn.
+  const auto draw_for = [&](Clock::duration longest) {
+    const Clock::time_point start = Clock::now();
+    do {
+      painter.Draw(ListFrame(backdrop.stage));
+      SDL_RenderPresent(renderer.get());
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    } while (Clock::now() - start < longest && LitPoints(*output) == 0);
+    return Clock::now() - start;
   };
 
-  draw();
+  draw_for({});
   const std::size_t told = log.errors.size();
   EXPECT_GT(told, 0U);
-  for (int frame = 0; frame < 150; ++frame) draw();
+  // Long enough to be tried again twice.
+  draw_for(std::chrono::milliseconds(2500));
   EXPECT_EQ(LitPoints(*output), 0);
   EXPECT_EQ(log.errors.size(), told) << "the same failure again";
 
   picture.Place(Assets::Detail::k720, File::kIntact);
-  int frames = 0;
-  while (LitPoints(*output) == 0 && frames < 600) {
-    draw();
-    ++frames;
+  const Clock::duration taken = draw_for(std::chrono::seconds(10));
+  EXPECT_GT(LitPoints(*output), 500) << "of 576 points";
+  EXPECT_LE(taken, std::chrono::milliseconds(1500)) << "after the file became readable";
+}
+
+/// An X server of its own, 1280x720 at depth 24, whose screen the test can read; the process's
+/// windows open on it while it lasts.
+class PrivateDisplay {
+ public:
+  PrivateDisplay() {
+    int number[2];
+    if (pipe(number) != 0) throw std::system_error(errno, std::generic_category());
+    server_ = fork();
+    if (server_ == 0) {
+      const std::string fd = std::to_string(number[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-fbdir",
+             folder_.path().c_str(), "-nolisten", "tcp", "-noreset", nullptr);
+      _exit(127);
+    }
+    close(number[1]);
+    std::string display;
+    char digit = 0;
+    while (read(number[0], &digit, 1) == 1 && digit != '\n') display += digit;
+    close(number[0]);
+    if (display.empty()) throw std::runtime_error("cannot start Xvfb");
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
   }
-  EXPECT_GT(LitPoints(*output), 500) << "after " << frames << " more frames";
-  EXPECT_LE(frames, 90) << "soon after the file can be read";
+  PrivateDisplay(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+  ~PrivateDisplay() {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+
+  /// Of a grid of 576 points across the screen, those where anything was drawn.
+  int LitPoints() const {
+    std::ifstream file(folder_.path() / "Xvfb_screen0", std::ios::binary);
+    const std::string screen((std::istreambuf_iterator<char>(file)), {});
+    // The XWD format: big-endian words, then a colour table, then the rows.
+    const auto word = [&](std::size_t index) {
+      const auto* bytes = reinterpret_cast<const unsigned char*>(screen.data()) + 4 * index;
+      return std::size_t{bytes[0]} << 24 | std::size_t{bytes[1]} << 16 |
+             std::size_t{bytes[2]} << 8 | bytes[3];
+    };
+    const std::size_t start = word(0) + word(19) * 12;
+    const std::size_t stride = word(12);
+    int lit = 0;
+    for (std::size_t y = 0; y < 720; y += 40) {
+      for (std::size_t x = 0; x < 1280; x += 40) {
+        const char* pixel = screen.data() + start + y * stride + x * 4;
+        lit += pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0 ? 1 : 0;
+      }
+    }
+    return lit;
+  }
+
+ private:
+  ScratchFolder folder_;
+  pid_t server_ = -1;
+};
+
+TEST(PictureLoading, AStillScreenShowsABackdropSoonAfterItBecomesReadable) {
+  using Clock = std::chrono::steady_clock;
+  const PrivateDisplay display;
+  const OnePicture picture(File::kMissing, File::kMissing);
+  picture.PlaceIcon();
+  const BackdropStage backdrop;
+  RecordingLog log;
+  sdl::Window window("Velmora", kIcon, picture.assets(), log);
+
+  // Shown as the main loop shows a screen that does not move, until something is drawn.
+  const auto show_for = [&](Clock::duration longest) {
+    const Clock::time_point start = Clock::now();
+    while (Clock::now() - start < longest && display.LitPoints() == 0) {
+      window.Show(backdrop.stage);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return Clock::now() - start;
+  };
+  show_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(display.LitPoints(), 0);
+
+  picture.Place(Assets::Detail::k720, File::kIntact);
+  const Clock::duration taken = show_for(std::chrono::seconds(10));
+  EXPECT_GT(display.LitPoints(), 500) << "of 576 points";
+  EXPECT_LE(taken, std::chrono::milliseconds(1500)) << "after the file became readable";
 }
 
 /// What the painter can read ahead: a picture of the frame, or one waiting on the screen.

@@ -41,6 +41,8 @@ class Painter {
   void ForgetTextures();
   /// Draws with another renderer from now on.
   void UseRenderer(SDL_Renderer& renderer);
+  /// Whether drawing the last frame again would now try a picture that it lacks.
+  bool RetryDue() const { return textures_.RetryDue(); }
 
   FontMetrics& font_metrics() { return fonts_; }
 

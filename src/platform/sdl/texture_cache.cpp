@@ -7,18 +7,20 @@
 namespace velmora::sdl {
 namespace {
 
-/// About a second: often enough for a notice's button to get its icon soon after a failure, and
-/// seldom enough that a damaged picture costs nothing to speak of.
-constexpr std::uint64_t kFramesBeforeRetrying = 60;
+/// Often enough for a notice's button to get its icon soon after a failure, and seldom enough that
+/// a damaged picture costs nothing to speak of. Counted in time, not frames: a still screen draws
+/// none.
+constexpr std::chrono::seconds kTimeBeforeRetrying{1};
+
+bool IsDue(const TextureCache::Entry& entry) {
+  return !entry.texture && std::chrono::steady_clock::now() - entry.added >= kTimeBeforeRetrying;
+}
 
 }  // namespace
 
 const TextureCache::Entry* TextureCache::Find(const std::string& key) {
   const auto found = entries_.find(key);
-  if (found == entries_.end()) return nullptr;
-  if (!found->second.texture && frame_ - found->second.added >= kFramesBeforeRetrying) {
-    return nullptr;
-  }
+  if (found == entries_.end() || IsDue(found->second)) return nullptr;
   found->second.last_used = frame_;
   return &found->second;
 }
@@ -29,7 +31,7 @@ const TextureCache::Entry& TextureCache::Add(const std::string& key, Surface sur
   const int failures = entry.texture ? 0 : entry.failures;
   entry = Entry{};
   entry.last_used = frame_;
-  entry.added = frame_;
+  entry.added = std::chrono::steady_clock::now();
   if (!surface) entry.failures = failures + 1;
   if (surface) {
     entry.texture.reset(
@@ -46,6 +48,13 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key,
                                              const std::function<Surface()>& make) {
   if (const Entry* entry = Find(key)) return *entry;
   return Add(key, make());
+}
+
+bool TextureCache::RetryDue() const {
+  // Failures are few: a damaged file or two, or a moment without file handles.
+  return std::ranges::any_of(entries_, [this](const auto& entry) {
+    return entry.second.last_used + 1 == frame_ && IsDue(entry.second);
+  });
 }
 
 void TextureCache::EndFrame(std::size_t budget_bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,7 +18,7 @@ class TextureCache {
     SDL_Point size{};
     bool opaque = false;
     std::uint64_t last_used = 0;
-    std::uint64_t added = 0;
+    std::chrono::steady_clock::time_point added;
     int failures = 0;  ///< Times in a row that the surface could not be made.
 
     std::size_t bytes() const { return std::size_t{4} * static_cast<std::size_t>(size.x * size.y); }
@@ -29,9 +30,12 @@ class TextureCache {
   /// Null if there is no such entry.
   const Entry* Find(const std::string& key);
   /// A null surface stands for one that could not be made. Find says there is no such entry again
-  /// some frames later, so that it is tried again: the cause may pass, as a full file table does.
+  /// a while later, so that it is tried again: the cause may pass, as a full file table does.
   const Entry& Add(const std::string& key, Surface surface);
   const Entry& Get(const std::string& key, const std::function<Surface()>& make);
+  /// Whether the last frame lacks something that is due to be tried again: a frame that is
+  /// otherwise unchanged is worth drawing again then.
+  bool RetryDue() const;
   /// What the frame has used stays, even beyond the budget.
   void EndFrame(std::size_t budget_bytes);
   void Clear();

@@ -92,7 +92,7 @@ void Window::DrawIntoWindow() {
 
 void Window::Show(const Stage& stage) {
   Frame frame = ListFrame(stage);
-  if (valid_ && frame.shown == shown_) return;
+  if (valid_ && frame.shown == shown_ && !painter_.RetryDue()) return;
   bool shown = false;
   if (route_.surface) {
     // Drawn for the pixels that the window has, whatever size it was last told of.

@@ -17,7 +17,7 @@ class Window {
  public:
   Window(const std::string& title, std::string_view icon, const Assets& assets, Log& log);
 
-  /// Draws the stage, unless the window shows just that already.
+  /// Draws the stage, unless the window shows just that already, with nothing to try again.
   void Show(const Stage& stage);
   /// The window has lost what it showed.
   void Invalidate() { valid_ = false; }
