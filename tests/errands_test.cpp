@@ -2,12 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 #include "platform/node_index.h"
 #include "support/player.h"
 #include "support/state_text.h"
 
 namespace velmora {
 namespace {
+
+constexpr std::string_view kMark = "icons/check";
+constexpr std::string_view kSparkle = "effects/spark";
 
 class FlowerSearch : public testing::Test {
  protected:
@@ -16,6 +22,29 @@ class FlowerSearch : public testing::Test {
   /// Where the meadow has the flower of that stage.
   Vec2 Flower(std::size_t stage) const {
     return NodeIndex(player.stage()).One<Node>(EntryName("button_action2", stage))->position;
+  }
+
+  /// The flowers that show a picture of `file` over them.
+  std::set<std::size_t> FlowersUnder(std::string_view file) const {
+    std::set<std::size_t> under;
+    for (const auto& [node, placement] : player.stage().View()) {
+      const auto* image = dynamic_cast<const Image*>(node);
+      if (image == nullptr || image->picture.file != file || placement.opacity <= 0) continue;
+      for (std::size_t stage = 0; stage < 3; ++stage) {
+        const Vec2 apart = placement.centre - Flower(stage);
+        if (std::abs(apart.x) < 44 && std::abs(apart.y) < 48) under.insert(stage);
+      }
+    }
+    return under;
+  }
+
+  std::vector<bool> Enabled() const {
+    std::vector<bool> enabled;
+    for (std::size_t stage = 0; stage < 3; ++stage) {
+      enabled.push_back(
+          NodeIndex(player.stage()).One<Button>(EntryName("button_action2", stage))->enabled);
+    }
+    return enabled;
   }
 
   Player player{"lang=eng quest_tavor=9 player=mirela quest_mirela=2"};
@@ -45,6 +74,33 @@ TEST_F(FlowerSearch, IsLostWhenAFlowerTakesTooLongAndThenStartsOver) {
     player.Given("story=none next=0");
     player.game().Action2();
   }
+}
+
+TEST_F(FlowerSearch, AFoundFlowerSparklesAndStaysMarkedUntilANewSearch) {
+  using Flowers = std::set<std::size_t>;
+  EXPECT_EQ(FlowersUnder(kMark), Flowers{});
+  player.session().Tap(Flower(0));
+  player.Wait(0.1);
+  EXPECT_EQ(FlowersUnder(kSparkle), Flowers{0});
+  player.Wait(1);
+  EXPECT_EQ(FlowersUnder(kSparkle), Flowers{});
+  EXPECT_EQ(FlowersUnder(kMark), Flowers{0});
+  EXPECT_EQ(Enabled(), (std::vector{false, true, false}));
+
+  // A quick second find keeps the first mark and adds its own.
+  player.session().Tap(Flower(1));
+  EXPECT_EQ(FlowersUnder(kSparkle), Flowers{1});
+  player.Wait(1);
+  EXPECT_EQ(FlowersUnder(kMark), (Flowers{0, 1}));
+  EXPECT_EQ(Enabled(), (std::vector{false, false, true}));
+
+  player.Wait(6);
+  ASSERT_EQ(player.state().story, "lose");
+  player.Given("story=none next=0");
+  player.game().Action2();
+  player.Wait(0.5);
+  EXPECT_EQ(FlowersUnder(kMark), Flowers{});
+  EXPECT_EQ(Enabled(), (std::vector{true, false, false}));
 }
 
 TEST_F(FlowerSearch, OnlyTheFlowerAskedForCounts) {

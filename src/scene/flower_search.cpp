@@ -33,6 +33,49 @@ void Scatter(Objects flowers, Random& random) {
   }
 }
 
+/// A small tick on a flower's corner, shown once that flower has been found.
+Node& AddFoundMark(Node& flower) {
+  Node& mark =
+      AddShape(flower, {30, -34}, {40, 40}, {style::kEmber, style::kInk, style::kOutline, 20});
+  AddPicture(mark, "icons/check", {}, {28, 28});
+  mark.shown = false;
+  return mark;
+}
+
+/// A burst of golden sparks, which the find's clip moves onto the flower found.
+Node& AddSparkle(Node& screen) {
+  Node& sparkle = screen.Add();
+  constexpr std::array<Vec2, 4> kSmall{{{-40, -30}, {42, -24}, {-30, 38}, {36, 34}}};
+  for (const Vec2 at : kSmall) {
+    AddPicture(sparkle, "effects/spark", at, {30, 30}).picture.tint = style::kGold;
+  }
+  AddPicture(sparkle, "effects/spark", {}, {84, 84}).picture.tint = Rgb(0xfff6d8);
+  sparkle.pose.opacity = 0;
+  return sparkle;
+}
+
+/// Has the flower just found sparkle and then keep its mark, along with those found before it.
+void ShowFind(Clip& clip, Node& sparkle, const Buttons& flowers, const Objects& marks,
+              const GameState& state) {
+  constexpr float kSparkleSeconds = 0.45F;
+  clip.At(0, [&sparkle, flowers, &state] {
+    const int found = state.mirela_flower - 1;
+    if (found < 0 || found >= static_cast<int>(flowers.size())) return;
+    sparkle.position = flowers[static_cast<std::size_t>(found)]->position;
+  });
+  clip.Animate(sparkle, &Pose::opacity, {{0, 1}, {kSparkleSeconds, 0, Ease::kIn}});
+  clip.Animate(sparkle, &Pose::rotation, {{0, 0}, {kSparkleSeconds, 45}});
+  for (const Channel scale : {&Pose::scale_x, &Pose::scale_y}) {
+    clip.Animate(sparkle, scale, {{0, 0.4F}, {kSparkleSeconds * 0.6F, 1.15F}});
+  }
+  // The mark comes as the sparkle is at its brightest.
+  clip.At(kSparkleSeconds * 0.4F, [marks, &state] {
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      if (std::cmp_less(i, state.mirela_flower)) marks[i]->shown = true;
+    }
+  });
+}
+
 }  // namespace
 
 void BuildFlowerSearch(const SceneContext& context) {
@@ -40,6 +83,7 @@ void BuildFlowerSearch(const SceneContext& context) {
 
   script::Action2 search{.flower = {}, .script = &context.game};
   Objects flowers;
+  Objects marks;
   for (std::size_t i = 0; i < kWanted; ++i) {
     Button& flower =
         AddPictureButton(screen.root, context.Calls("Action2_flower"), {}, kFlowerSize);
@@ -47,6 +91,7 @@ void BuildFlowerSearch(const SceneContext& context) {
     flower.image->picture = context.stage.picture(EntryName("sprite_flower", i));
     // A greyed or sinking flower would give itself away.
     flower.feedback = Button::Feedback::kNone;
+    marks.push_back(&AddFoundMark(flower));
     search.flower.push_back(&flower);
     flowers.push_back(&flower);
   }
@@ -55,6 +100,7 @@ void BuildFlowerSearch(const SceneContext& context) {
         fmt::format("flowers/alike_{}_{}", i % kWanted, "abc"[i / kWanted % 3]);
     flowers.push_back(&AddPicture(screen.root, file, {}, kFlowerSize));
   }
+  Node& sparkle = AddSparkle(screen.root);
 
   Node& panel = AddPanel(screen.root, {640, 80}, {620, 136});
   AddLabel(panel, screen.Caption(0), {-60, -20}, {420, 50}, style::kHeading);
@@ -67,15 +113,18 @@ void BuildFlowerSearch(const SceneContext& context) {
     clip.At(seconds, [search] { search.End_game(); });
   };
 
-  screen.opening.At(0, [search, flowers, &random = context.random] {
+  screen.opening.At(0, [search, flowers, marks, &random = context.random] {
     Scatter(flowers, random);
+    for (Node* mark : marks) mark->shown = false;
     search.Start_game();
   });
+  screen.opening.Hold(sparkle, &Pose::opacity, 0);
   time(screen.opening, kFirstFlowerSeconds);
   screen.clips.Add(std::move(screen.opening));
 
   Clip later("Action2_1");
   time(later, kLaterFlowerSeconds);
+  ShowFind(later, sparkle, search.flower, marks, context.game.state());
   screen.clips.Add(std::move(later));
 }
 
