@@ -41,9 +41,10 @@ const Dialogue kFeldorOffered{
               "Добрый день, господин Фельдор! Не желаете данго? Боюсь, я опять наготовил лишнего.",
           .eng =
               "Good day, Master Feldor! Would you care for some dango? I'm afraid I've made too many again.",
-          .portu = "Bom dia, senhor Feldor! Aceita uns dangos? Receio ter feito demais outra vez.",
+          .portu =
+              "Boa tarde, senhor Feldor! Aceita uns dangos? Receio ter feito demais outra vez.",
           .spa =
-              "¡Buen día, señor Feldor! ¿Le ofrezco unos dangos? Me temo que otra vez hice de más.",
+              "¡Buenas tardes, señor Feldor! ¿Le ofrezco unos dangos? Me temo que otra vez hice de más.",
           .fra =
               "Bonjour, maître Feldor! Désirez-vous des dango? J'ai bien peur d'en avoir encore trop fait."}},
     }};
