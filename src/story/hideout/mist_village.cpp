@@ -24,11 +24,11 @@ const Dialogue kSelvekChallenges{
         {kSelvek,
          {.rus = "Ты на земле Фенмарша, и спрашивает тебя сельмарх. Что ты здесь делаешь?",
           .eng =
-              "You stand on Fenmarsh ground, and it is the selmarch who asks. What are you doing here?",
-          .portu = "Você pisa em terras de Fenmarsh, e quem pergunta é o selmarca. O que faz aqui?",
-          .spa = "Pisas tierra de Fenmarsh, y es el selmarca quien pregunta. ¿Qué haces aquí?",
+              "You stand on Fenmarsh ground, and it is the Selmarch who asks. What are you doing here?",
+          .portu = "Você pisa em terras de Fenmarsh, e quem pergunta é o Selmarca. O que faz aqui?",
+          .spa = "Pisas tierra de Fenmarsh, y es el Selmarca quien pregunta. ¿Qué haces aquí?",
           .fra =
-              "Tu foules le sol de Fenmarsh, et c'est le selmarque qui t'interroge. Que fais-tu ici?"}},
+              "Tu foules le sol de Fenmarsh, et c'est le Selmarque qui t'interroge. Que fais-tu ici?"}},
         {kNilo,
          {.rus =
               "Да вот, затеял кукольный театр, а куклы в короне не хватает. Мне нужен ты, малыш.",
@@ -61,9 +61,9 @@ const Dialogue kSelvekInThrall{
         {kNilo,
          {.rus = "Вот и всё, ниточки привязаны. Поправь корону, сельмарх, она съехала.",
           .eng = "There, the strings are tied. Straighten your crown, Selmarch, it's slipped.",
-          .portu = "Pronto, os fios estão amarrados. Ajeite a coroa, selmarca, que ela entortou.",
-          .spa = "Listo, los hilos están atados. Acomódate la corona, selmarca, que se te torció.",
-          .fra = "Et voilà, les fils sont noués. Redresse ta couronne, selmarque, elle a glissé."}},
+          .portu = "Pronto, os fios estão amarrados. Ajeite a coroa, Selmarca, que ela entortou.",
+          .spa = "Listo, los hilos están atados. Acomódate la corona, Selmarca, que se te torció.",
+          .fra = "Et voilà, les fils sont noués. Redresse ta couronne, Selmarque, elle a glissé."}},
         {kNilo,
          {.rus = "А теперь идём: нам надо кое с кем повидаться. Левой, правой, левой...",
           .eng = "Now come along, we have someone to meet. Left foot, right foot, left...",
