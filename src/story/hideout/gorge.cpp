@@ -168,7 +168,7 @@ const Dialogue kCatchDelivered{
          {.rus = "Возвращаемся в убежище Морвейн, к статуе Лундерт.",
           .eng = "We go back to Morvane's hideout, to the Statue of Lunderth.",
           .portu = "Vamos voltar ao refúgio da Morvane, até a Estátua de Lunderth.",
-          .spa = "Volvemos al refugio Morvane, a la Estatua de Lunderth.",
+          .spa = "Volvemos al refugio de Morvane, a la Estatua de Lunderth.",
           .fra = "Nous rentrons au refuge Morvane, à la statue de Lunderth."}},
         {kVoskar,
          {.rus = "Скоро начнётся запечатывание пойманных зверей. Нашему опаздывать нельзя.",

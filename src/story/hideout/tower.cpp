@@ -179,7 +179,7 @@ const Dialogue kPartnerNotMet{
          {.rus = "Он ждёт тебя в убежище Морвейн. В тренировочном зале.",
           .eng = "He waits for you at Morvane's hideout. In the training hall.",
           .portu = "Ele espera por você no refúgio da Morvane. Na sala de treinamento.",
-          .spa = "Te espera en el refugio Morvane. En la sala de entrenamiento.",
+          .spa = "Te espera en el refugio de Morvane. En la sala de entrenamiento.",
           .fra = "Il t'attend au refuge Morvane. Dans la salle d'entraînement."}},
         {kKelth,
          {.rus = "Поспеши, скоро для вас будет задание. И не сворачивай... на кухню.",
@@ -259,9 +259,9 @@ const Dialogue kSentAfterOmbric{
           .fra = "Dans la gorge des nuages. Là où s'arrêtent même les sentiers de chèvres."}},
         {kKelth,
          {.rus = "Соберитесь у входа в убежище Морвейн... и ступайте.",
-          .eng = "Make ready at the entrance to Morvane's hideout... and go.",
-          .portu = "Preparem-se na entrada do refúgio da Morvane... e partam.",
-          .spa = "Prepárense en la entrada al refugio Morvane... y partan.",
+          .eng = "Make ready at the entrance to the shelter... and go.",
+          .portu = "Preparem-se na entrada do abrigo... e partam.",
+          .spa = "Prepárense en la entrada al refugio de Morvane... y partan.",
           .fra = "Préparez-vous à l'entrée du refuge Morvane... et partez."}},
     }};
 
@@ -276,7 +276,7 @@ const Dialogue kReminderOfTheBeast{
           .portu =
               "Lembre-se, Thulbor... Uma vez capturada, a fera de Ombric vai para o refúgio da Morvane. Direto.",
           .spa =
-              "Recuerda, Thulbor... Una vez capturada, la bestia de Ombric va al refugio Morvane. Sin desvíos.",
+              "Recuerda, Thulbor... Una vez capturada, la bestia de Ombric va al refugio de Morvane. Sin desvíos.",
           .fra =
               "Souviens-toi, Thulbor... Une fois prise, la bête d'Ombric va au refuge Morvane. Sans détour."}},
         {kThulbor,
