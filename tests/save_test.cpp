@@ -243,7 +243,7 @@ TEST(SaveFile, ThatFailsIsToldOnceAndAgainAfterEveryGoodSave) {
         EXPECT_EQ(Said(session.stage()), std::nullopt);
       } else {
         EXPECT_THAT(Said(session.stage()),
-                    Optional(AllOf(HasSubstr("No se ha podido guardar tu progreso"),
+                    Optional(AllOf(HasSubstr("No se pudo guardar tu progreso"),
                                    HasSubstr(step.told), HasSubstr(path))));
       }
       if (step.moment == 'c') {

@@ -26,8 +26,8 @@ inline constexpr Notice kSaveMovedAside{
      "below; you may delete it.",
      "Seu jogo salvo estava danificado, por isso começou um jogo novo. O arquivo antigo foi "
      "guardado com o nome abaixo e pode ser apagado.",
-     "Tu partida guardada estaba dañada, así que ha empezado una partida nueva. El archivo antiguo "
-     "se conserva con el nombre de abajo y puedes borrarlo.",
+     "Tu partida guardada estaba dañada, así que empezó una partida nueva. El archivo antiguo se "
+     "conserva con el nombre de abajo y puedes borrarlo.",
      "Votre sauvegarde était endommagée, c'est pourquoi une nouvelle partie commence. L'ancien "
      "fichier est conservé sous le nom ci-dessous; vous pouvez le supprimer."}};
 
@@ -53,9 +53,10 @@ inline constexpr Notice kSaveUnreadable{
      "Your saved game could not be read. The file is left untouched, and this game will not be "
      "saved. Check that the file is there and that you may read it, then start the game again.",
      "Não foi possível ler seu jogo salvo. O arquivo fica intacto, e este jogo não será salvo. "
-     "Verifique se o arquivo existe e se você pode lê-lo, e abra o jogo de novo.",
-     "No se ha podido leer tu partida guardada. El archivo queda intacto y esta partida no se "
-     "guardará. Comprueba que el archivo existe y que puedes leerlo, y vuelve a abrir el juego.",
+     "Verifique se o arquivo existe e se você tem permissão para lê-lo. Depois, abra o jogo de "
+     "novo.",
+     "No se pudo leer tu partida guardada. El archivo queda intacto y esta partida no se "
+     "guardará. Verifica que el archivo exista y que puedas leerlo, y vuelve a abrir el juego.",
      "Impossible de lire votre sauvegarde. Le fichier reste intact, et cette partie ne sera pas "
      "sauvegardée. Vérifiez que le fichier existe et que vous pouvez le lire, puis relancez le "
      "jeu."}};
@@ -69,7 +70,7 @@ inline constexpr Notice kSaveDamagedInPlace{
      "this game will not be saved. Move or delete the file, then start the game again.",
      "Seu jogo salvo está danificado e não pôde ser movido. O arquivo fica intacto, e este jogo "
      "não será salvo. Mova ou apague o arquivo e abra o jogo de novo.",
-     "Tu partida guardada está dañada y no se ha podido mover. El archivo queda intacto y esta "
+     "Tu partida guardada está dañada y no se pudo mover. El archivo queda intacto y esta "
      "partida no se guardará. Mueve o borra el archivo y vuelve a abrir el juego.",
      "Votre sauvegarde est endommagée et n'a pas pu être mise de côté. Le fichier reste intact, "
      "et cette partie ne sera pas sauvegardée. Déplacez ou supprimez ce fichier, puis relancez le "
@@ -84,8 +85,8 @@ inline constexpr Notice kSaveFailed{
      "written to. The game tries again the next time you leave it.",
      "Não foi possível salvar seu progresso. Libere espaço no disco e verifique se a pasta aceita "
      "gravação. O jogo tenta de novo na próxima vez que você sair dele.",
-     "No se ha podido guardar tu progreso. Libera espacio en el disco y comprueba que se puede "
-     "escribir en la carpeta. Se volverá a intentar la próxima vez que salgas del juego.",
+     "No se pudo guardar tu progreso. Libera espacio en el disco y verifica que se pueda escribir "
+     "en la carpeta. Se volverá a intentar la próxima vez que salgas del juego.",
      "Impossible de sauvegarder votre progression. Libérez de la place sur le disque et vérifiez "
      "que le dossier est accessible en écriture. Le jeu réessaiera la prochaine fois que vous le "
      "quitterez."}};
@@ -100,9 +101,9 @@ inline constexpr Notice kSaveFailedOnClosing{
      "unsaved.",
      "Não foi possível salvar seu progresso. Libere espaço no disco ou verifique se a pasta aceita "
      "gravação e feche a janela de novo. Se falhar outra vez, o jogo fecha sem salvar.",
-     "No se ha podido guardar tu progreso. Libera espacio en el disco o comprueba que se puede "
-     "escribir en la carpeta y vuelve a cerrar la ventana. Si vuelve a fallar, el juego se cerrará "
-     "sin guardar.",
+     "No se pudo guardar tu progreso. Libera espacio en el disco o verifica que se pueda escribir "
+     "en la carpeta y vuelve a cerrar la ventana. Si vuelve a fallar, el juego se cerrará sin "
+     "guardar.",
      "Impossible de sauvegarder votre progression. Libérez de la place sur le disque ou vérifiez "
      "que le dossier est accessible en écriture, puis refermez la fenêtre. Si cela échoue encore, "
      "le jeu se fermera sans sauvegarder."}};
@@ -114,10 +115,10 @@ inline constexpr Notice kUnguarded{
      "Играйте только в одном окне: две копии затрут прогресс друг друга.",
      "The game could not lock its folder, so nothing stops a second copy from starting. Play in "
      "one window only: two copies would write over each other's progress.",
-     "O jogo não conseguiu bloquear a pasta dele, então nada impede que uma segunda cópia seja "
-     "aberta. Jogue em uma janela só: duas cópias apagariam o progresso uma da outra.",
-     "El juego no ha podido bloquear su carpeta, así que nada impide abrir una segunda copia. "
-     "Juega en una sola ventana: dos copias se sobrescribirían el progreso mutuamente.",
+     "O jogo não conseguiu bloquear a própria pasta, então nada impede que uma segunda cópia seja "
+     "aberta. Jogue em uma janela só: duas cópias sobrescreveriam o progresso uma da outra.",
+     "El juego no pudo bloquear su carpeta, así que nada impide abrir una segunda copia. Juega "
+     "en una sola ventana: cada copia sobrescribiría el progreso de la otra.",
      "Le jeu n'a pas pu verrouiller son dossier; rien n'empêche donc d'en lancer une deuxième "
      "copie. Ne jouez que dans une seule fenêtre: deux copies écraseraient la progression l'une "
      "de l'autre."}};
@@ -130,8 +131,7 @@ inline constexpr Notice kAlreadyRunning{
      "Velmora is already running. Only one copy of the game can run at a time: switch to its "
      "window.",
      "O jogo Velmora já está aberto. Só uma cópia pode rodar por vez: vá para a janela dele.",
-     "El juego Velmora ya está abierto. Solo puede funcionar una copia a la vez: cambia a su "
-     "ventana.",
+     "El juego Velmora ya está abierto. Solo puede funcionar una copia a la vez: ve a su ventana.",
      "Le jeu Velmora est déjà lancé. Une seule copie peut tourner à la fois: basculez vers sa "
      "fenêtre."}};
 
