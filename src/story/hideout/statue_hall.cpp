@@ -72,7 +72,7 @@ const Dialogue kAwaitingTheSealing{
         {kQuillan,
          {.rus = "Отшельник доставлен, и даже целиком! Отличная работа, Тулбор. Так и запишу.",
           .eng =
-              "One hermit, delivered, and all in one piece! Fine work, Thulbor. I shall write that down.",
+              "One hermit, delivered, and still breathing! Fine work, Thulbor. I shall write that down.",
           .portu = "Um eremita entregue, e inteirinho! Belo trabalho, Thulbor. Vou até anotar.",
           .spa = "Un ermitaño entregado, ¡y enterito! Buen trabajo, Thulbor. Lo voy a anotar.",
           .fra =

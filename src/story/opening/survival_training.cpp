@@ -76,7 +76,7 @@ const Dialogue kVerdict{
           .portu = "Enquanto vocês cospem a grama, vou dar as notas. Uma só serve para os três.",
           .spa = "Mientras escupen el pasto, les daré las notas. Con una alcanza para los tres.",
           .fra =
-              "Pendant que vous recrachez l'herbe, voici vos notes. Une seule suffira pour les trois."}},
+              "Pendant que vous recrachez l'herbe, voici votre note. Une seule suffira pour les trois."}},
         {kDorvan,
          {.rus = "О карьере ниндзя забудьте. Говорят, в деревне не хватает фонарщиков.",
           .eng = "Forget about a career as a ninja. I hear the village is short of lamplighters.",

@@ -93,10 +93,10 @@ const std::vector<Line> kTavorsCreed{
       .spa =
           "¡Claro! Mis pies no saben ir hacia atrás, y mis promesas son como mi sopa: ¡no dejo ni una gota!",
       .fra =
-          "Et comment! Mes pieds ne savent pas reculer, et une promesse, c'est comme un bol: je vais jusqu'au bout!"}},
+          "Et comment! Mes pieds ne savent pas reculer, et une promesse, c'est comme un bol de ramen: on le finit jusqu'au bout!"}},
     {kTavor,
      {.rus = "У каждого ниндзя свой фонарь, чтобы не сбиться с дороги. Мой — вот такой!",
-      .eng = "Every ninja needs a lantern to walk by, and that one's mine!",
+      .eng = "Every ninja needs a lantern to walk by, and that's mine!",
       .portu = "Todo ninja precisa de uma lanterna para se guiar, e a minha é essa!",
       .spa = "¡Todo ninja necesita un farol que lo guíe, y ese es el mío!",
       .fra = "À chaque ninja sa lanterne pour avancer, et ça, c'est la mienne!"}},

@@ -19,7 +19,7 @@ const Dialogue kSettingOut{
          {.rus = "Глядите, верстовой столб! И корова! Тут даже пахнет по-другому!",
           .eng = "Look, a milestone! And a cow! Even the air tastes different out here!",
           .portu = "Olhem, um marco de estrada! E uma vaca! Aqui até o ar tem outro gosto!",
-          .spa = "¡Miren, un poste indicador! ¡Y una vaca! ¡Aquí hasta el aire sabe distinto!",
+          .spa = "¡Miren, un mojón! ¡Y una vaca! ¡Aquí hasta el aire sabe distinto!",
           .fra = "Regardez, une borne! Et une vache! Même l'air n'a pas le même goût, ici!"}},
         {kMirela,
          {.rus = "Тавор, отсюда ещё ворота видно. Побереги восторги.",

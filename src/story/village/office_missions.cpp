@@ -182,7 +182,7 @@ const Dialogue kBridgeMission = kFeldorGreeted.Then({
       .spa = "Está todo claro. ¿Y qué hay de Dorvan?",
       .fra = "Tout est clair. Et pour Dorvan?"}},
     {kYoungerPrelan,
-     {.rus = "Мальчик получил старшее звание. Вот и случай проверить, по плечу ли оно ему.",
+     {.rus = "Мальчик получил новое звание. Вот и случай проверить, по плечу ли оно ему.",
       .eng =
           "The boy has been raised to the senior rank. Here is a fine chance to see whether it fits him.",
       .portu =

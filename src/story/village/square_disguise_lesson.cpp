@@ -19,7 +19,7 @@ const Dialogue kProposal{
          {.rus = "Я тут подумал и решил: так и быть, разрешаю тебе стать моим командиром.",
           .eng = "I've thought it over, and I shall allow you to be my commander.",
           .portu = "Pensei bem e decidi: vou deixar você ser meu comandante.",
-          .spa = "Lo pensé bien y decidí que te doy permiso para ser mi comandante.",
+          .spa = "Lo pensé bien y decidí darte permiso para ser mi comandante.",
           .fra = "J'ai bien réfléchi: je t'autorise à devenir mon commandant."}},
         {kTavor,
          {.rus = "Чего? И кем командовать? Тобой и твоей шапкой?",
@@ -43,7 +43,8 @@ const Dialogue kProposal{
          {.rus = "Я стану вылитым дедом, он разинет рот — тут-то я его и одолею! Ну пожалуйста!",
           .eng =
               "I'll turn up as Grandpa, and beat him while he's gaping at himself! Oh, please, please!",
-          .portu = "Eu viro o vovô e derroto ele enquanto estiver de queixo caído! Por favor, vai!",
+          .portu =
+              "Eu viro o vovô e derroto ele enquanto ele fica de queixo caído! Por favor, vai!",
           .spa =
               "¡Me disfrazo del abuelo y le gano mientras se queda boquiabierto! ¡Anda, por favor!",
           .fra =
