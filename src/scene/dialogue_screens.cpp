@@ -26,7 +26,7 @@ const Spots kThreeAgainstOne{
 enum class Move {
   kEnter,
   kLeave,
-  kMakeWayForDeveloper,  ///< Everyone fades, and the game's own emblem takes the stage.
+  kMakeWayForDeveloper,  ///< Everyone fades, and the makers' scroll takes the stage.
 };
 
 struct ExtraClip {
@@ -133,7 +133,7 @@ void AddStageEdge(Node& screen) {
 Node& AddDeveloperCard(Node& screen) {
   Node& card = screen.Add();
   AddVeil(card, style::kInk).pose.opacity = 0.6F;
-  AddPicture(card, "icons/app", {kScreenCentre.x, 270}, {192, 192});
+  AddPicture(card, "props/developer", {kScreenCentre.x, 282}, {560, 460});
   card.pose.opacity = 0;
   return card;
 }
