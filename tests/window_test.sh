@@ -82,6 +82,12 @@ export DISPLAY
 mkdir "$scratch/bin"
 cp "$game" "$scratch/bin/velmora"
 refuses 'assets are missing' "$scratch/bin/velmora"
+# A font that is there but cut short is refused as a missing one is, before any play.
+cp -rs "$(cd "$(dirname "$game")" && pwd)/assets" "$scratch/bin/assets"
+medium=$scratch/bin/assets/fonts/Inter-Medium.otf
+head -c 100000 "$(readlink "$medium")" >"$scratch/cut" && mv "$scratch/cut" "$medium"
+refuses 'assets are missing or incomplete: cannot open .*Inter-Medium.otf as a typeface' \
+  "$scratch/bin/velmora"
 
 # A first run: French, and the 47 lines of the introduction.
 launch

@@ -12,8 +12,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kManifest = "manifest.txt";
 
 [[noreturn]] void ReportMissing(const fs::path& file) {
-  throw std::runtime_error("the game's assets are missing or incomplete: cannot find " +
-                           file.string() + ". Build or install the game again.");
+  throw Assets::Incomplete("cannot find " + file.string());
 }
 
 }  // namespace
@@ -41,6 +40,11 @@ fs::path Assets::PictureFile(std::string_view picture, Detail detail) const {
 
 fs::path Assets::FontFile(FontWeight weight) const {
   return folder_ / "fonts" / (weight == FontWeight::kBold ? "Inter-Bold.otf" : "Inter-Medium.otf");
+}
+
+std::runtime_error Assets::Incomplete(const std::string& problem) {
+  return std::runtime_error("the game's assets are missing or incomplete: " + problem +
+                            ". Build or install the game again.");
 }
 
 fs::path Assets::MusicFile() const { return folder_ / "music" / "theme.ogg"; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/node.h"
@@ -22,6 +24,9 @@ class Assets {
   std::filesystem::path PictureFile(std::string_view picture, Detail detail = Detail::k1080) const;
   std::filesystem::path FontFile(FontWeight weight) const;
   std::filesystem::path MusicFile() const;
+
+  /// What to throw when one of the folder's files is missing or cannot be used, as `problem` says.
+  static std::runtime_error Incomplete(const std::string& problem);
 
  private:
   std::filesystem::path folder_;

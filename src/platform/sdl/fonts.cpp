@@ -1,5 +1,7 @@
 #include "platform/sdl/fonts.h"
 
+#include <array>
+
 #include "platform/file_storage.h"
 
 namespace velmora::sdl {
@@ -13,15 +15,20 @@ constexpr std::size_t kMostOpenFonts = 12;
 }  // namespace
 
 Fonts::Fonts(const Assets& assets) {
-  for (const FontWeight weight : {FontWeight::kMedium, FontWeight::kBold}) {
-    files_[weight] = ReadFile(assets.FontFile(weight));
+  constexpr std::array kWeights{FontWeight::kMedium, FontWeight::kBold};
+  for (const FontWeight weight : kWeights) files_[weight] = ReadFile(assets.FontFile(weight));
+  // Each face is opened now, so that one that is damaged stops the game before play, not at the
+  // first line drawn in it.
+  for (const FontWeight weight : kWeights) {
+    if (OpenFace(weight, kMeasuringSize) == nullptr) {
+      throw Assets::Incomplete("cannot open " + assets.FontFile(weight).string() +
+                               " as a typeface (" + TTF_GetError() + ")");
+    }
   }
-  if (TTF_Init() != 0) throw Error("cannot start the font library");
 }
 
-Fonts::~Fonts() {
-  open_.clear();
-  TTF_Quit();
+Fonts::Library::Library() {
+  if (TTF_Init() != 0) throw Error("cannot start the font library");
 }
 
 float Fonts::Width(const std::string& line, FontWeight weight) {
@@ -41,12 +48,15 @@ TTF_Font* Fonts::Open(FontWeight weight, int pixel_size) {
   if (const auto found = open_.find(key); found != open_.end()) return found->second.get();
 
   if (open_.size() >= kMostOpenFonts) open_.clear();
+  return Checked(OpenFace(weight, pixel_size), "cannot make the typeface");
+}
+
+TTF_Font* Fonts::OpenFace(FontWeight weight, int pixel_size) {
   const std::string& file = files_.at(weight);
-  TTF_Font* font =
-      Checked(TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())),
-                             /*freesrc=*/1, pixel_size),
-              "cannot make the typeface");
-  open_[key].reset(font);
+  TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())),
+                                  /*freesrc=*/1, pixel_size);
+  if (font == nullptr) return nullptr;
+  open_[{weight, pixel_size}].reset(font);
   // Glyphs placed between pixels keep a drawn line as wide as it was measured.
   if (pixel_size != kMeasuringSize) TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
   return font;
