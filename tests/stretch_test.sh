@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A video in a window twice as tall as 1080 lines is its 1080-line picture with every pixel
 # repeated, bars and all, and the bars are opaque black on a window with alpha, where a
-# compositor would show the desktop through any other:  stretch_test.sh SHOW_VIDEO
+# compositor would show the desktop through any other. A window too wide for one texture is
+# magnified in the same way:  stretch_test.sh SHOW_VIDEO
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -16,12 +17,12 @@ for _ in {1..100}; do [[ -s $scratch/display ]] && break; sleep 0.1; done
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
 
-# show SIZE FILE: the top left of the screen, once the window holds the frame at that size.
+# show SIZE [FILE]: once the window holds the frame at that size, the screen, into FILE if given.
 show() {
   echo "$1" >&"${video[1]}"
   read -r -t 60 -u "${video[0]}" answer || { cat "$scratch/log"; exit 1; }
   [[ $answer == shown ]]
-  cp "$scratch/Xvfb_screen0" "$2"
+  [[ -z ${2:-} ]] || cp "$scratch/Xvfb_screen0" "$2"
 }
 
 # A visual with alpha, as a compositing desktop may give a window.
@@ -83,3 +84,53 @@ PYTHON
 PROGRAM=$1
 compare ""
 compare "$with_alpha"
+
+# A window wider than the renderer's largest texture, 16384 pixels, shows just what a window of
+# half its size does, with every pixel repeated.
+kill "$(jobs -p)" 2>/dev/null || true
+wait || true
+rm -f "$scratch/display"
+unset SDL_VIDEO_X11_VISUALID
+Xvfb -displayfd 3 -screen 0 20000x11250x24 -fbdir "$scratch" -nolisten tcp -noreset \
+  3>"$scratch/display" 2>/dev/null &
+for _ in {1..100}; do [[ -s $scratch/display ]] && break; sleep 0.1; done
+DISPLAY=:$(<"$scratch/display")
+coproc video { "$PROGRAM" dorvan_lose1_brumm 1.5 2>"$scratch/log"; }
+show 1920x1080
+xdotool windowmove --sync "$(xdotool search --name '^Velmora video$')" 0 0
+# sample ROWS OUT: every 37th of the first ROWS rows of the screen, into OUT.
+sample() {
+  python3 - "$scratch/Xvfb_screen0" "$1" "$2" <<'PYTHON'
+import struct
+import sys
+
+data = open(sys.argv[1], "rb")
+header = struct.unpack(">25I", data.read(100))
+start, stride = header[0] + header[19] * 12, header[12]
+with open(sys.argv[3], "wb") as out:
+    for y in range(0, int(sys.argv[2]), 37):
+        data.seek(start + y * stride)
+        out.write(data.read(stride))
+PYTHON
+}
+show 10000x5625
+sample 5625 "$scratch/half"
+show 20000x11250
+sample 11250 "$scratch/whole"
+grep -q 'cannot' "$scratch/log" && { cat "$scratch/log"; exit 1; }
+python3 - "$scratch/half" "$scratch/whole" <<'PYTHON'
+import sys
+
+half, whole = (open(path, "rb").read() for path in sys.argv[1:3])
+stride = 20000 * 4
+halves = [half[i:i + stride][:10000 * 4] for i in range(0, len(half), stride)]
+# Rows 37 * k of the whole screen are row 37 * k / 2 of the half one, for even k only.
+wholes = [whole[i:i + stride] for i in range(0, len(whole), stride)]
+colours = lambda row: bytes(b for i, b in enumerate(row) if i % 4 != 3)
+assert len(set(halves[1][0::4])) > 10, "nothing was drawn"
+for k in range(0, len(wholes), 2):
+    small, large = halves[k // 2], wholes[k]
+    for channel in range(3):
+        for copy in (0, 4):
+            assert large[channel + copy::8] == small[channel::4], f"row {37 * k} is no magnification"
+PYTHON

@@ -57,6 +57,14 @@ void Painter::Draw(const Frame& frame) {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_Point output{};
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  if (ShrinkFactor(output) > 1) {
+    // Too large for a texture of the renderer's, drawn as off screen and then magnified into the
+    // window, each pixel repeated.
+    const OffScreen drawn = DrawOffScreen(frame, output);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    Stretch(*drawn.drawn, drawn.area, output);
+    return;
+  }
   const Letterbox letterbox(output);
   const SDL_Point composed = Prepare(frame, letterbox);
   if (composed.x == letterbox.area.w) {
@@ -71,6 +79,32 @@ void Painter::Draw(const Frame& frame) {
 }
 
 Painter::OffScreen Painter::DrawOffScreen(const Frame& frame, SDL_Point output) {
+  // Past the renderer's largest texture, the frame is drawn for a window a whole factor smaller,
+  // and each of its pixels repeated by that factor, as a video's are.
+  const int factor = ShrinkFactor(output);
+  OffScreen drawn = DrawOffScreenAt(frame, {output.x / factor, output.y / factor});
+  SDL_Rect& area = drawn.area;
+  area.w *= factor;
+  area.h *= factor;
+  area.x = (output.x - area.w) / 2;
+  area.y = (output.y - area.h) / 2;
+  return drawn;
+}
+
+int Painter::ShrinkFactor(SDL_Point output) const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return 1;
+  const auto fits = [&info](int limit, int size) { return limit == 0 || size <= limit; };
+  int factor = 1;
+  for (SDL_Rect area = Letterbox(output).area;
+       !fits(info.max_texture_width, area.w) || !fits(info.max_texture_height, area.h);
+       area = Letterbox({output.x / factor, output.y / factor}).area) {
+    ++factor;
+  }
+  return factor;
+}
+
+Painter::OffScreen Painter::DrawOffScreenAt(const Frame& frame, SDL_Point output) {
   const Letterbox letterbox(output);
   const SDL_Point composed = Prepare(frame, letterbox);
   const SDL_Point area{letterbox.area.w, letterbox.area.h};

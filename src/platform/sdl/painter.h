@@ -35,7 +35,7 @@ class Painter {
 
   /// Into the renderer's own output, for it to present.
   void Draw(const Frame& frame);
-  /// For a window of `output` pixels.
+  /// For a window of `output` pixels, however large.
   OffScreen DrawOffScreen(const Frame& frame, SDL_Point output);
   /// For when the graphics device has lost the textures.
   void ForgetTextures();
@@ -47,6 +47,11 @@ class Painter {
   FontMetrics& font_metrics() { return fonts_; }
 
  private:
+  /// The least whole factor by which a window of `output` pixels must be shrunk for its frame to
+  /// fit in one of the renderer's textures.
+  int ShrinkFactor(SDL_Point output) const;
+  /// For a window of `output` pixels, whose frame fits in one of the renderer's textures.
+  OffScreen DrawOffScreenAt(const Frame& frame, SDL_Point output);
   /// Every picture of the frame has a texture after this, and those on standby are on the way.
   void PreparePictures(const Frame& frame);
   std::string PictureKey(const DrawItem& item, const DrawnPicture& picture) const;
