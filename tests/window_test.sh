@@ -73,11 +73,17 @@ if ((EUID == 0)) && ! getent passwd 4242 >/dev/null; then
   [[ ! -e relative ]] || fail "wrote below a relative HOME"
 fi
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-eventually test -s "$scratch/display"
-DISPLAY=:$(<"$scratch/display")
-export DISPLAY
+# start_display WIDTHxHEIGHTxDEPTH: a private X server of one screen, as DISPLAY.
+start_display() {
+  rm -f "$scratch/display"
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+  xvfb=$!
+  eventually test -s "$scratch/display"
+  DISPLAY=:$(<"$scratch/display")
+  export DISPLAY
+}
+
+start_display 1280x900x24
 
 mkdir "$scratch/bin"
 cp "$game" "$scratch/bin/velmora"
@@ -168,6 +174,29 @@ wait "$pid" || status=$?
 [[ $(grep -c 'cannot save' "$scratch/log") == 2 ]] || fail "the second close did not try again"
 cmp -s "$save" "$scratch/before" || fail "the save changed"
 
+# A window destroyed by another program ends the game as a lost display does, saved: on a still
+# screen, and while the intro's frames are being put into the window.
+destroyed() {
+  # xdotool itself runs into the window gone, after destroying it.
+  xdotool windowclose "$window" 2>/dev/null || true
+  eventually ended "$pid"
+  status=0
+  wait "$pid" || status=$?
+  [[ $status == 1 ]] || fail "a game whose window was destroyed ended with status $status"
+  grep -q "the game's window has gone away; saving and quitting" "$scratch/log" ||
+    fail "no word of the window destroyed"
+}
+echo '{"lang":"eng","quest_tavor":9,"money":1234}' >"$save"
+launch
+rm "$save"
+destroyed
+saved '"money":1234' || fail "nothing saved when the window was destroyed on the home screen"
+rm "$save"
+launch
+tap 805 590
+destroyed
+saved '"lang":"fra"' || fail "nothing saved when the window was destroyed under a frame"
+
 # The display going away is a quit: it saves, and the game ends with a failure.
 rm "$save"
 launch
@@ -179,3 +208,42 @@ status=0
 wait "$pid" || status=$?
 [[ $status != 0 ]] || fail "the game ended well without its display"
 saved '"lang":"fra"' || fail "nothing saved when the display went away"
+
+# first_shown: the id of the first window that the game showed, from the X server's own account.
+first_shown() {
+  awk '/^MapNotify/ { getline; match($0, /window 0x[0-9a-f]+/); print substr($0, RSTART + 7, RLENGTH - 7); exit }' \
+    "$scratch/xev"
+}
+
+# Screens of 16 and 30 bits, whose pixels are not of four bytes, and one wider than the renderer's
+# largest texture: the game plays and saves on each, and its window keeps the id that it was first
+# shown under. Only where the pixels are not of four bytes does it draw into the window, and it says
+# so once.
+for screen in 1280x900x16 1280x900x30 20000x11250x24; do
+  wait "$xvfb" 2>/dev/null || true
+  start_display "$screen"
+  xev -root -event substructure >"$scratch/xev" 2>/dev/null &
+  watcher=$!
+  sleep 1
+  rm -f "$save"
+  launch
+  # Window pixels to a thousand design units.
+  scale=1000
+  if [[ $screen == 20000x* ]]; then
+    xdotool windowmove --sync "$window" 0 0
+    xdotool windowsize --sync "$window" 20000 11250
+    scale=15625
+    sleep 2
+  fi
+  tap $((805 * scale / 1000)) $((590 * scale / 1000))
+  end_by TERM
+  saved '"lang":"fra"' || fail "the language chosen at $screen was not saved"
+  kill "$watcher"
+  shown=$(first_shown)
+  [[ -n $shown && $((shown)) == "$window" ]] ||
+    fail "at $screen the window was first shown as $shown, and is $(printf '0x%x' "$window") now"
+  fallen_back=$(grep -c 'the renderer draws into the window' "$scratch/log" || true)
+  [[ $fallen_back == $([[ $screen == *x24 ]] && echo 0 || echo 1) ]] ||
+    fail "at $screen the game said $fallen_back times that it draws into the window"
+  kill "$xvfb"
+done

@@ -1,9 +1,11 @@
 #include "platform/sdl/main_loop.h"
 
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -17,11 +19,14 @@ using std::chrono::milliseconds;
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): Xlib hands over no context.
 std::atomic<Application*> application_on_display = nullptr;
-/// The thread in the handler, once the display is lost.
+/// The X ids of the game's windows; none is 0.
+std::array<std::atomic<unsigned long>, 2> own_windows{};
+/// The thread in a handler that ends the game, once one does.
 std::atomic<std::thread::id> losing_thread{};
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-int OnDisplayLost(void* /*display*/) {
+/// Saves and ends the process, once, whichever thread comes first and however often.
+[[noreturn]] void SaveAndEnd(const char* why) {
   std::thread::id none{};
   const std::thread::id self = std::this_thread::get_id();
   if (!losing_thread.compare_exchange_strong(none, self)) {
@@ -31,10 +36,28 @@ int OnDisplayLost(void* /*display*/) {
     // Another thread that noticed waits for the first to finish saving and end the process.
     while (true) std::this_thread::sleep_for(std::chrono::hours(1));
   }
-  std::fputs("error: the display has gone away; saving and quitting\n", stderr);
+  std::fputs(why, stderr);
   if (Application* application = application_on_display.load()) application->Quit();
   // Nothing may run that would speak to the display again.
   _exit(EXIT_FAILURE);
+}
+
+int OnDisplayLost(void* /*display*/) {
+  SaveAndEnd("error: the display has gone away; saving and quitting\n");
+}
+
+int OnDisplayError(void* /*display*/, void* event) {
+  const auto& error = *static_cast<const XErrorEvent*>(event);
+  // Nothing else can make the game's windows go: another program destroyed one. Whatever the
+  // request was, the window will not come back.
+  if (std::ranges::any_of(own_windows, [&](const auto& id) { return id == error.resourceid; })) {
+    SaveAndEnd("error: the game's window has gone away; saving and quitting\n");
+  }
+  // About another program's window, say, gone while it was asked about. Naming the error would
+  // take another request.
+  std::fprintf(stderr, "error: the display refused request %d.%d about 0x%lx (error %d)\n",
+               error.request_code, error.minor_code, error.resourceid, error.error_code);
+  return 0;
 }
 
 /// A little under a sixtieth of a second, so that the display sets the pace where it can.
@@ -44,32 +67,43 @@ constexpr milliseconds kStillFrame{100};
 
 }  // namespace
 
-DisplayWatch::DisplayWatch(Application& application) {
+DisplayWatch::DisplayWatch(Application& application, const Window& window) {
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
   library_ = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (library_ == nullptr) return;
-  set_ = reinterpret_cast<SetHandler>(dlsym(library_, "XSetIOErrorHandler"));
-  Watch(application);
+  set_.lost = reinterpret_cast<decltype(set_.lost)>(dlsym(library_, "XSetIOErrorHandler"));
+  set_.error = reinterpret_cast<decltype(set_.error)>(dlsym(library_, "XSetErrorHandler"));
+  Watch(application, window.XWindows());
 }
 
-DisplayWatch::DisplayWatch(Application& application, SetHandler set) : set_(set) {
-  Watch(application);
+DisplayWatch::DisplayWatch(Application& application, std::span<const unsigned long> windows,
+                           Setters set)
+    : set_(set) {
+  Watch(application, windows);
 }
 
-void DisplayWatch::Watch(Application& application) {
-  if (set_ == nullptr) return;
+void DisplayWatch::Watch(Application& application, std::span<const unsigned long> windows) {
+  if (set_.lost == nullptr || set_.error == nullptr) return;
+  for (std::size_t i = 0; i < own_windows.size(); ++i) {
+    own_windows[i] = i < windows.size() ? windows[i] : 0;
+  }
   application_on_display = &application;
-  previous_ = set_(&OnDisplayLost);
+  previous_lost_ = set_.lost(&OnDisplayLost);
+  previous_error_ = set_.error(&OnDisplayError);
 }
 
 DisplayWatch::~DisplayWatch() {
-  if (set_ != nullptr) set_(previous_);
+  if (set_.lost != nullptr && set_.error != nullptr) {
+    set_.lost(previous_lost_);
+    set_.error(previous_error_);
+  }
   application_on_display = nullptr;
+  for (auto& id : own_windows) id = 0;
   if (library_ != nullptr) dlclose(library_);
 }
 
 bool MainLoop::Run(const QuitSignals& signals) {
-  const DisplayWatch watch(application_);
+  const DisplayWatch watch(application_, window_);
   try {
     RunUntilQuit(signals);
   } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <span>
 
 #include "platform/application.h"
 #include "platform/pointer.h"
@@ -10,30 +11,39 @@
 
 namespace velmora::sdl {
 
-/// Xlib ends the process as soon as its connection breaks, from deep inside whatever call noticed.
-/// While this watch lasts, the application is first told to quit, so that it saves; then the
-/// process ends with a failure status, and nothing more is said to the display. The watch is set
-/// through the Xlib that SDL loaded, where SDL is on X11.
+/// Xlib ends the process as soon as its connection breaks, from deep inside whatever call noticed,
+/// and at any error that the display sends back. While this watch lasts, the loss of the display,
+/// and an error about one of the game's own windows (which another program may have destroyed),
+/// first tell the application to quit, so that it saves; then the process ends with a failure
+/// status, and nothing more is said to the display. Any other error is logged, and play goes on.
+/// The watch is set through the Xlib that SDL loaded, where SDL is on X11.
 class DisplayWatch {
  public:
-  /// Xlib's handler, which takes the display.
-  using Handler = int (*)(void*);
-  /// Sets a handler and returns the one before.
-  using SetHandler = Handler (*)(Handler);
+  /// Xlib's handlers: of the lost connection, which takes the display, and of an error, which
+  /// takes the display and the XErrorEvent.
+  using LostHandler = int (*)(void* display);
+  using ErrorHandler = int (*)(void* display, void* error);
+  /// Xlib's calls that set each and return the one before.
+  struct Setters {
+    LostHandler (*lost)(LostHandler) = nullptr;
+    ErrorHandler (*error)(ErrorHandler) = nullptr;
+  };
 
-  explicit DisplayWatch(Application& application);
-  DisplayWatch(Application& application, SetHandler set);
+  DisplayWatch(Application& application, const Window& window);
+  /// With `windows` for the X ids of the game's windows.
+  DisplayWatch(Application& application, std::span<const unsigned long> windows, Setters set);
   DisplayWatch(const DisplayWatch&) = delete;
   DisplayWatch& operator=(const DisplayWatch&) = delete;
-  /// Puts back the handler before.
+  /// Puts back the handlers before.
   ~DisplayWatch();
 
  private:
-  void Watch(Application& application);
+  void Watch(Application& application, std::span<const unsigned long> windows);
 
   void* library_ = nullptr;
-  SetHandler set_ = nullptr;
-  Handler previous_ = nullptr;
+  Setters set_;
+  LostHandler previous_lost_ = nullptr;
+  ErrorHandler previous_error_ = nullptr;
 };
 
 /// Turns the window's events and the passing of time into taps, frames, pauses and the quit.

@@ -14,10 +14,24 @@ namespace velmora::sdl {
 namespace {
 
 SDL_Window* OpenWindow(const std::string& title) {
-  return Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y),
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                 "cannot open a window");
+  const auto open = [&title](Uint32 flags) {
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y),
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+  };
+  // Ready for OpenGL from the first where it can be: else SDL would destroy the window and make it
+  // anew, under another id, as soon as an OpenGL renderer is made on it.
+  SDL_Window* window = open(SDL_WINDOW_OPENGL);
+  if (window == nullptr) window = open(0);
+  return Checked(window, "cannot open a window");
+}
+
+/// Said once, when the window's own pixels are left for good.
+void SayDrawingIntoWindow(Log& log) {
+  log.Error(
+      fmt::format("cannot show a frame in the window's own pixels ({}); the renderer draws "
+                  "into the window from now on",
+                  SDL_GetError()));
 }
 
 }  // namespace
@@ -51,20 +65,23 @@ Window::VideoSystem::VideoSystem() {
 Window::Window(const std::string& title, std::string_view icon, const Assets& assets, Log& log)
     : window_(OpenWindow(title)),
       log_(log),
-      route_(OpenRoute(*window_)),
+      route_(OpenRoute(*window_, log)),
       painter_(*route_.renderer, assets, log) {
   SDL_SetWindowMinimumSize(window_.get(), 480, 270);
   SDL_SetWindowIcon(window_.get(), LoadPicture(assets.PictureFile(icon), {128, 128}).get());
   SDL_StopTextInput();
 }
 
-Window::Route Window::OpenRoute(SDL_Window& window) {
+Window::Route Window::OpenRoute(SDL_Window& window, Log& log) {
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
     Route route;
     route.hidden.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
     if (route.hidden) route.renderer.reset(SDL_CreateRenderer(route.hidden.get(), -1, 0));
-    if (route.renderer) route.surface = WindowSurface::Open(window, *route.renderer);
-    if (route.surface) return route;
+    if (route.renderer && WindowSurface::Suits(*route.renderer)) {
+      route.surface = WindowSurface::Open(window, *route.renderer);
+      if (route.surface) return route;
+      SayDrawingIntoWindow(log);
+    }
   }
   return IntoWindow(window);
 }
@@ -77,11 +94,9 @@ Window::Route Window::IntoWindow(SDL_Window& window) {
 }
 
 void Window::DrawIntoWindow() {
-  log_.Error(
-      fmt::format("cannot show a frame in the window's own pixels ({}); the renderer draws "
-                  "into the window from now on",
-                  SDL_GetError()));
-  // Each goes before what it was made with.
+  SayDrawingIntoWindow(log_);
+  // Each goes before what it was made with; the window's surface goes before a renderer is made on
+  // the window.
   painter_.ForgetTextures();
   route_.surface.reset();
   route_.renderer.reset();
@@ -125,6 +140,19 @@ bool Window::DisplayLost() const {
   const bool lost = get_error != nullptr && get_error(info.info.wl.display) != 0;
   dlclose(library);
   return lost;
+}
+
+std::vector<unsigned long> Window::XWindows() const {
+  std::vector<unsigned long> ids;
+  for (SDL_Window* window : {window_.get(), route_.hidden.get()}) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE &&
+        info.subsystem == SDL_SYSWM_X11) {
+      ids.push_back(info.info.x11.window);
+    }
+  }
+  return ids;
 }
 
 void Window::Resize(SDL_Point size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/sdl/painter.h"
 #include "platform/sdl/window_stretch.h"
@@ -26,6 +27,9 @@ class Window {
   /// True once the Wayland compositor has gone away. Xlib tells of a lost X server itself.
   bool DisplayLost() const;
 
+  /// The X ids of the window and of the renderer's hidden one, where SDL is on X11.
+  std::vector<unsigned long> XWindows() const;
+
   /// As the player would, by dragging its edge.
   void Resize(SDL_Point size);
 
@@ -49,7 +53,7 @@ class Window {
     std::unique_ptr<WindowSurface> surface;
   };
 
-  static Route OpenRoute(SDL_Window& window);
+  static Route OpenRoute(SDL_Window& window, Log& log);
   static Route IntoWindow(SDL_Window& window);
   /// Leaves the window's surface for good, after it could not be had.
   void DrawIntoWindow();

@@ -1,6 +1,7 @@
 #include "platform/sdl/window_stretch.h"
 
 #include <SDL_opengl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -40,10 +41,25 @@ bool DrawsInSoftware(SDL_Renderer& renderer) {
          renderer_name.starts_with("Software Rasterizer");
 }
 
-/// Pixels whose fourth byte is either alpha or ignored, as the window's are on X11.
-bool HasFourBytePixels(const SDL_Surface& surface) {
-  const std::uint32_t format = surface.format->format;
+/// Pixels whose fourth byte is either alpha or ignored, as the window's are on X11 at depth 24.
+bool IsFourByte(std::uint32_t format) {
   return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool HasFourBytePixels(const SDL_Surface& surface) { return IsFourByte(surface.format->format); }
+
+/// From SDL 2.28 on, SDL_CreateRenderer refuses a window that has a surface. Before it there is no
+/// way to let go of one, and none is needed: the surface is then only memory, until the window
+/// goes.
+void ReleaseWindowSurface(SDL_Window& window) {
+#if SDL_VERSION_ATLEAST(2, 28, 0)
+  SDL_DestroyWindowSurface(&window);
+#else
+  // Built with an older SDL, the game may yet run with a newer one.
+  using Release = int (*)(SDL_Window*);
+  const auto release = reinterpret_cast<Release>(dlsym(RTLD_DEFAULT, "SDL_DestroyWindowSurface"));
+  if (release != nullptr) release(&window);
+#endif
 }
 
 std::uint32_t* Row(SDL_Surface& surface, int y) {
@@ -181,16 +197,27 @@ void MakeOpaque(SDL_Surface& window, const SDL_Rect& area, RowHelpers* helpers) 
   DoRows(helpers, area.h, [&](int first, int end) { OpaqueRows(window, area, first, end); });
 }
 
+bool WindowSurface::Suits(SDL_Renderer& renderer) {
+  return std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && DrawsInSoftware(renderer) &&
+         GlFunction<PixelStore>("glPixelStorei") != nullptr &&
+         GlFunction<ReadPixels>("glReadPixels") != nullptr;
+}
+
 std::unique_ptr<WindowSurface> WindowSurface::Open(SDL_Window& window, SDL_Renderer& renderer) {
-  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || !DrawsInSoftware(renderer) ||
-      GlFunction<PixelStore>("glPixelStorei") == nullptr ||
-      GlFunction<ReadPixels>("glReadPixels") == nullptr) {
+  // Asked before the surface is taken: a surface is not let go of on every SDL.
+  const std::uint32_t format = SDL_GetWindowPixelFormat(&window);
+  if (!IsFourByte(format)) {
+    SDL_SetError("its pixels are %s, not of four bytes", SDL_GetPixelFormatName(format));
     return nullptr;
   }
   // Else SDL would give the window's pixels a renderer of their own.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const SDL_Surface* surface = SDL_GetWindowSurface(&window);
-  if (surface == nullptr || !HasFourBytePixels(*surface)) return nullptr;
+  if (surface == nullptr || !HasFourBytePixels(*surface)) {
+    if (surface != nullptr) SDL_SetError("its surface is not of four-byte pixels");
+    ReleaseWindowSurface(window);
+    return nullptr;
+  }
   return std::unique_ptr<WindowSurface>(new WindowSurface(window, renderer));
 }
 
@@ -199,6 +226,8 @@ WindowSurface::WindowSurface(SDL_Window& window, SDL_Renderer& renderer)
       renderer_(renderer),
       helpers_(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads)) {
 }
+
+WindowSurface::~WindowSurface() { ReleaseWindowSurface(window_); }
 
 bool WindowSurface::Show(SDL_Surface& window, SDL_Texture& drawn, const SDL_Rect& area) {
   SDL_Point size{};

@@ -59,9 +59,17 @@ void MakeOpaque(SDL_Surface& window, const SDL_Rect& area, RowHelpers* helpers =
 /// factor, which costs a fraction of what a stretch through the renderer does there.
 class WindowSurface {
  public:
-  /// Null where there is no such surface to be had, or the renderer cannot be read back: the
-  /// renderer then draws into the window itself.
+  /// Whether frames are better shown this way with `renderer`: on X11, where it draws in software
+  /// and can be read back.
+  static bool Suits(SDL_Renderer& renderer);
+  /// Takes the window's surface for a renderer that suits. Null, with SDL's error set, where the
+  /// window's pixels are not of four bytes or cannot be had: the renderer then draws into the
+  /// window itself.
   static std::unique_ptr<WindowSurface> Open(SDL_Window& window, SDL_Renderer& renderer);
+  WindowSurface(const WindowSurface&) = delete;
+  WindowSurface& operator=(const WindowSurface&) = delete;
+  /// Lets go of the window's surface, so that a renderer may be made on the window.
+  ~WindowSurface();
 
   /// The window's pixels, at the window's size, or null if they cannot be had.
   SDL_Surface* Pixels() { return SDL_GetWindowSurface(&window_); }
