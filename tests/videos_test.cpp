@@ -638,5 +638,103 @@ TEST(Videos, KeepEveryFaceClearOfItsOwnSideAndEveryFigureInShape) {
       SignsOfEachVideo);
 }
 
+/// Where a frame shows each of the things that make its layout, whatever their colours: the
+/// figures of either side, the medal and the cloud, each as the cells of a coarse grid that it is
+/// drawn over, seen or hidden. The grid reaches past the sides of the screen, so that a figure
+/// moves as far in it as it moves in fact. What is small and strewn about is weather.
+struct Layout {
+  struct Part {
+    std::set<int> cells;
+    Vec2 middle{};
+  };
+  std::map<std::string, Part> parts;
+};
+
+Layout LayoutOf(const std::vector<Shown>& frame, Masks& masks) {
+  constexpr int kColumns = 48;
+  constexpr int kRows = 18;
+  constexpr float kCell = kScreenSize.y / kRows;
+  const auto middle_of = [](int cell) {
+    return Vec2{(static_cast<float>(cell % kColumns) + 0.5F) * kCell - kScreenSize.x / 4,
+                (static_cast<float>(cell / kColumns) + 0.5F) * kCell};
+  };
+  Layout layout;
+  for (const Shown& shown : frame) {
+    std::string part;
+    if (shown.is_figure()) {
+      part = shown.side;
+    } else if (shown.file.starts_with("effects/emblem.")) {
+      part = "medal";
+    } else if (shown.file.starts_with("effects/cloud.")) {
+      part = "cloud";
+    } else {
+      continue;
+    }
+    const Mask& mask = masks.Of(shown.file);
+    for (int cell = 0; cell < kColumns * kRows; ++cell) {
+      const std::optional<Vec2> inside = shown.Inside(middle_of(cell));
+      if (inside && mask.Covers(*inside)) layout.parts[part].cells.insert(cell);
+    }
+  }
+  for (auto& [name, part] : layout.parts) {
+    for (const int cell : part.cells) {
+      part.middle = part.middle + middle_of(cell) * (1 / static_cast<float>(part.cells.size()));
+    }
+  }
+  return layout;
+}
+
+/// The parts of the layout that one frame shows elsewhere than the other, or much larger or
+/// smaller, or not at all.
+std::vector<std::string> Moved(const Layout& one, const Layout& other) {
+  constexpr float kFar = kScreenSize.x / 6;
+  constexpr float kGrown = 1.5F;
+  std::set<std::string> parts;
+  for (const Layout* layout : {&one, &other}) {
+    for (const auto& [part, where] : layout->parts) parts.insert(part);
+  }
+  std::vector<std::string> moved;
+  for (const std::string& part : parts) {
+    const auto here = one.parts.find(part);
+    const auto there = other.parts.find(part);
+    if (here == one.parts.end() || there == other.parts.end()) {
+      moved.push_back(part);
+      continue;
+    }
+    const Vec2 away = here->second.middle - there->second.middle;
+    const auto [fewer, more] = std::minmax(here->second.cells.size(), there->second.cells.size());
+    const float larger = static_cast<float>(more) / static_cast<float>(fewer);
+    if (std::hypot(away.x, away.y) > kFar || larger > kGrown) moved.push_back(part);
+  }
+  return moved;
+}
+
+TEST(Videos, EndEachWonAndEachLostBoutOfASeriesInALayoutOfItsOwn) {
+  Masks masks;
+  std::map<std::string, std::vector<std::pair<std::string, Layout>>> series;
+  VideoPlayer player;
+  AddVideos(player);
+  for (const auto& [name, compose] : player.catalogue()) {
+    const std::size_t bout = name.find_first_of("123456789", name.find('_'));
+    if (bout == std::string::npos) continue;
+    Node canvas;
+    const Clip clip = compose(canvas);
+    series[name.substr(0, bout) + name.substr(bout + 1)].emplace_back(
+        name, LayoutOf(FrameAt(canvas, clip, std::numeric_limits<float>::max()), masks));
+  }
+  ASSERT_EQ(series.size(), 10U) << "the wins and the losses of five series";
+  for (const auto& [each, endings] : series) {
+    for (auto one = endings.begin(); one != endings.end(); ++one) {
+      for (auto other = std::next(one); other != endings.end(); ++other) {
+        // One thing moved is a variation drawn over the same picture.
+        const std::vector<std::string> moved = Moved(one->second, other->second);
+        EXPECT_GE(moved.size(), 2U)
+            << one->first << " and " << other->first
+            << " end in one layout; only this moves: " << fmt::format("{}", fmt::join(moved, ", "));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora

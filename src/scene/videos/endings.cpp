@@ -9,6 +9,7 @@ namespace {
 constexpr float kSeconds = 1.7F;
 constexpr Vec2 kEmblemCentre{40, 210};
 constexpr Stance kSlumped{.forward = -20, .lean = 7, .stretch = 0.94F, .sink = 50};
+constexpr Stance kSprawled{.lean = -6, .stretch = 0.95F, .sink = 170};
 constexpr Color kPine = Rgb(0x5fae4a);
 
 /// What the end of a fight looks like where it is fought. The medal and the cloud stay; the light
@@ -53,12 +54,21 @@ const Weather& WeatherOf(const Setting& setting) {
   return found == kWeathers.end() ? kFair : *found;
 }
 
-void Cheer(Side& side) {
+/// Where a lone lead stands once he has strode into the middle: his own side of the screen opens
+/// up behind him, and he comes no nearer the other side than a hand's breadth.
+constexpr float kMiddleMark = -130;
+
+/// How far the side can stride in: a team that already fills its half stays where it is.
+float StrideOf(Side& side) { return std::max(0.F, kMiddleMark - side.lead().mark()); }
+
+/// Hops for joy where they stand, or first strides `forward` into the middle.
+void Cheer(Side& side, float forward = 20) {
+  const float start = forward > 50 ? 0.45F : 0.25F;
   for (float delay = 0; Actor & actor : side.team) {
-    actor.Show(&Faces::glad).Move({.forward = 20, .stretch = 0.9F}, 0.25F);
-    for (const float hop : {0.25F, 0.7F}) {
-      actor.Move({.forward = 20, .lean = -3, .stretch = 1.1F}, 0.2F, Ease::kOut, delay + hop);
-      actor.Move({.forward = 20}, 0.25F, Ease::kOvershoot, delay + hop + 0.2F);
+    actor.Show(&Faces::glad).Move({.forward = forward, .stretch = 0.9F}, start);
+    for (const float hop : {start, start + 0.45F}) {
+      actor.Move({.forward = forward, .lean = -3, .stretch = 1.1F}, 0.2F, Ease::kOut, delay + hop);
+      actor.Move({.forward = forward}, 0.25F, Ease::kOvershoot, delay + hop + 0.2F);
     }
     delay += 0.1F;
   }
@@ -73,6 +83,16 @@ void Slump(Side& side) {
   }
 }
 
+/// Down on the ground, well below where they stood, which opens the sky over them.
+void KnockDown(Side& side) {
+  constexpr Stance kFloored{.forward = -20, .lean = 4, .stretch = 0.95F, .sink = 230};
+  for (float delay = 0; Actor & actor : side.team) {
+    actor.Move(kFloored, 0.35F, Ease::kOvershoot, delay);
+    actor.Animate(delay).Over(0.4F).Shade(0.84F);
+    delay += 0.08F;
+  }
+}
+
 /// The middle of the losing team, and a height over their heads.
 Vec2 OverTheTeam(Side& side, float height) {
   const float middle = (side.team.front().mark() + side.team.back().mark()) / 2;
@@ -82,24 +102,156 @@ Vec2 OverTheTeam(Side& side, float height) {
 /// What the losers' own cloud looks like where they lost.
 Rain RainOf(const Weather& weather) { return {weather.fall, weather.speed, weather.cloud}; }
 
-/// The cloud rains on the slumped team, and the cracked medal drops in after it.
-void RainedOn(Side& side, const Weather& weather, const Prop& medal) {
-  Slump(side);
-  Drizzle(side, OverTheTeam(side, 220), kSeconds, RainOf(weather));
-  side.Spawn(medal, {.at = {0, -160}, .delay = 0.2F})
-      .Over(0.3F, Ease::kIn)
-      .Y(kEmblemCentre.y + 20)
-      .Over(0.25F)
-      .Y(kEmblemCentre.y)
+/// Fireworks high over the winners: each bursts into a ring of sparks that droop as they fade, and
+/// keeps clear of the faces below.
+void Bursts(Side& side, const Weather& weather) {
+  constexpr auto kBursts = std::to_array<Vec2>({{-60, 110}, {470, 110}, {150, 80}, {-440, 90}});
+  constexpr float kSparks = 12;
+  constexpr float kReach = 130;
+  for (float i = 0; const Vec2 at : kBursts) {
+    const Color colour = weather.colours.at(static_cast<std::size_t>(i) % weather.colours.size());
+    const float delay = 0.3F + 0.25F * i++;
+    side.Spawn(kGlow.In(colour), {at, 150, delay, Depth::kBehind})
+        .Scale(0.3F)
+        .Over(0.2F)
+        .Scale(1)
+        .Vanish(0.35F);
+    for (float spark = 0; spark < kSparks; ++spark) {
+      const Vec2 away = Heading(spark * 360 / kSparks + 15 * i) * kReach;
+      side.Spawn(kSpark.In(colour), {at, 40, delay, Depth::kBehind})
+          .Over(0.3F)
+          .Move(at + away)
+          .Over(0.3F, Ease::kIn)
+          .Move(at + away * 1.15F + Vec2{0, 40})
+          .Scale(0.3F)
+          .Vanish(0.05F);
+    }
+  }
+}
+
+// How a won fight ends, each in its own layout, the medal always in sight.
+
+/// The medal pops up high in the middle, over the winners hopping in their light.
+void Crowned(Take& take, const Weather& weather, const Prop& medal) {
+  Side& hero = take.hero;
+  Radiate(hero, weather.light, {hero.lead().face(), 1000, 0, Depth::kBehind}, kSeconds);
+  Cheer(hero);
+  Slump(take.rival);
+  Shower(hero, weather.shower, weather.colours, kSeconds);
+  hero.Spawn(medal, {.at = kEmblemCentre, .delay = 0.2F})
+      .Scale(0)
+      .Turn(-40)
       .Over(0.4F, Ease::kOvershoot)
-      .Turn(-14);
+      .Scale(1)
+      .Turn(0);
+  Scatter(hero, kSpark.In(weather.light), 8, {kEmblemCentre, 70, 0.3F, Depth::kCast});
+  hero.Frame({0, 400}, 1.05F, kSeconds);
+}
+
+/// Dusk falls; the losers are down, and the medal goes up from the winner's hand like a rocket
+/// into the open sky over them, among fireworks.
+void Fireworks(Take& take, const Weather& weather, const Prop& medal) {
+  constexpr Vec2 kSky{290, 170};
+  Side& hero = take.hero;
+  take.Light(0.55F, 0.5F);
+  Cheer(hero);
+  KnockDown(take.rival);
+  Bursts(hero, weather);
+  Shower(hero, weather.shower, weather.colours, kSeconds);
+  const Vec2 from = hero.lead().hand();
+  Trail(hero, kSpark.In(weather.light), from, kSky, 0.45F);
+  hero.Spawn(kGlow.In(weather.light), {kSky, 460, 0.45F, Depth::kBehind})
+      .Scale(0.2F)
+      .Over(0.35F)
+      .Scale(1);
+  hero.Spawn(medal, {.at = from, .delay = 0.05F})
+      .Scale(0.25F)
+      .Over(0.4F, Ease::kIn)
+      .Move(kSky)
+      .Scale(0.4F)
+      .Turn(-300)
+      .Over(0.35F, Ease::kOvershoot)
+      .Scale(0.85F)
+      .Turn(-360);
+}
+
+/// The winner strides into the middle and the medal comes up before him, in rays of its own,
+/// throwing out what the place showers.
+void HeldUp(Take& take, const Weather& weather, const Prop& medal) {
+  Side& hero = take.hero;
+  const float stride = StrideOf(hero);
+  Cheer(hero, stride);
+  Slump(take.rival);
+  const Vec2 held{hero.lead().face().x + stride + 230, 550};
+  Radiate(hero, weather.light, {held, 820, 0, Depth::kBehind}, kSeconds);
+  hero.Spawn(medal, {.at = held + Vec2{0, 420}, .delay = 0.25F})
+      .Scale(0.9F)
+      .Over(0.45F, Ease::kOvershoot)
+      .Y(held.y)
+      .Turn(8)
+      .Over(0.6F, Ease::kInOut)
+      .Turn(-3);
+  for (std::size_t burst = 0; burst < 2; ++burst) {
+    Scatter(hero, weather.shower.In(weather.colours.at(burst)), 10,
+            {held - Vec2{0, 60}, 40, 0.55F + 0.45F * static_cast<float>(burst)}, 150, -90);
+  }
+  Shower(hero, weather.shower, weather.colours, kSeconds);
+}
+
+/// The winner strides on past where he stood, and the medal rises behind him there like a sun,
+/// over the losers laid flat.
+void RisingSun(Take& take, const Weather& weather, const Prop& medal) {
+  Side& hero = take.hero;
+  const float stride = StrideOf(hero);
+  Cheer(hero, stride);
+  KnockDown(take.rival);
+  // Where no one is left standing under it, or else high in the middle.
+  const Vec2 sun = stride > 150 ? Vec2{-440, 210} : Vec2{40, 190};
+  Radiate(hero, weather.light, {sun, 900, 0, Depth::kBehind}, kSeconds);
+  hero.Spawn(medal, {.at = sun + Vec2{0, 260}, .delay = 0.1F, .depth = Depth::kBehind})
+      .Scale(0.85F)
+      .Fade(0)
+      .Over(0.3F)
+      .Fade(1)
+      .Over(0.8F, Ease::kOut)
+      .Y(sun.y);
+  Shower(hero, weather.shower, weather.colours, kSeconds);
+}
+
+// How a lost fight ends, each in its own layout, the cracked medal always in sight.
+
+/// A storm of their own over the slumped team, and the medal drops into a puddle before them.
+void RainedOn(Side& side, const Weather& weather, const Prop& medal) {
+  constexpr Vec2 kPuddle{-30, 580};
+  Cheer(side.enemy());
+  Slump(side);
+  const Vec2 over = OverTheTeam(side, 200);
+  Drizzle(side, over + Vec2{-90, 10}, kSeconds, RainOf(weather));
+  Drizzle(side, over + Vec2{140, -30}, kSeconds, RainOf(weather));
+  for (float ring = 0; ring < 2; ++ring) {
+    side.Spawn(kRing.In(kWater), {kPuddle + Vec2{0, 120}, 380, 0.5F + 0.4F * ring, Depth::kBehind})
+        .Scale(0.2F, 0.06F)
+        .Over(0.8F)
+        .Scale(1, 0.22F)
+        .Eased(Ease::kIn)
+        .Fade(0.15F);
+  }
+  side.Spawn(medal, {.at = {kPuddle.x, -160}, .delay = 0.2F})
+      .Over(0.35F, Ease::kIn)
+      .Y(kPuddle.y)
+      .Over(0.2F)
+      .Y(kPuddle.y - 40)
+      .Turn(-8)
+      .Over(0.3F, Ease::kOvershoot)
+      .Y(kPuddle.y)
+      .Turn(-16);
 }
 
 /// Knocked down and seeing stars, with the camera pushing in; the medal falls out of the cloud
-/// and lands low, between the two sides.
+/// and comes to rest in the sky they no longer stand in.
 void Flattened(Side& side, const Weather& weather, const Prop& medal) {
-  constexpr Stance kSprawled{.lean = -6, .stretch = 0.95F, .sink = 170};
   constexpr float kRound = 0.6F;
+  Cheer(side.enemy());
   for (float delay = 0; Actor & actor : side.team) {
     actor.Move(kSprawled, 0.3F, Ease::kOvershoot, delay);
     actor.Animate(delay).Over(0.4F).Shade(0.86F);
@@ -114,37 +266,41 @@ void Flattened(Side& side, const Weather& weather, const Prop& medal) {
     }
     delay += 0.08F;
   }
-  const Vec2 over = OverTheTeam(side, 260);
-  Drizzle(side, over, kSeconds, RainOf(weather));
-  side.Spawn(medal, {.at = over, .delay = 0.35F})
+  constexpr Vec2 kOver{60, 95};
+  constexpr Vec2 kCorner{-360, 160};
+  Drizzle(side, kOver, kSeconds, RainOf(weather));
+  side.Spawn(medal, {.at = kOver, .delay = 0.35F})
       .Scale(0.3F)
       .Over(0.35F, Ease::kIn)
-      .Move({10, 330})
-      .Scale(0.9F)
+      .Move(kCorner)
+      .Scale(0.8F)
       .Turn(376)
       .Over(0.2F)
-      .Y(300)
+      .Y(kCorner.y - 30)
       .Turn(364)
       .Over(0.3F, Ease::kOvershoot)
-      .Y(330)
+      .Y(kCorner.y)
       .Turn(372);
   side.Frame({-160, 420}, 1.06F, kSeconds);
 }
 
-/// The winner stands in a light of his own while the losers shrink back into the dusk under
-/// their cloud; the medal swings down from above on its ribbon.
+/// The winner strides into the middle, into a light of his own, while the losers shrink back into
+/// the dusk under their cloud; the medal swings down on its ribbon between them.
 void Outshone(Side& side, const Weather& weather, const Prop& medal) {
   constexpr Stance kShrinking{.lean = -3, .stretch = 0.94F, .sink = 90};
   Side& winner = side.enemy();
+  const float stride = StrideOf(winner);
+  Cheer(winner, stride);
   // Drawn on this side, so that the dusk falls behind the light and not over it.
-  const Vec2 winner_face = winner.lead().face() * Vec2{-1, 1};
+  const Vec2 winner_face = (winner.lead().face() + Vec2{stride, 0}) * Vec2{-1, 1};
   Radiate(side, weather.light, {winner_face, 900, 0.1F, Depth::kBehind}, kSeconds);
   for (Actor& actor : side.team) {
     actor.Move(kShrinking, 0.5F, Ease::kInOut);
     actor.Animate().Over(0.6F).Shade(0.62F);
   }
   Drizzle(side, OverTheTeam(side, 180) + Vec2{-50, 0}, kSeconds, RainOf(weather));
-  side.Spawn(medal, {.at = {kEmblemCentre.x, 70}, .delay = 0.15F, .pivot = {0, -0.5F}})
+  side.Spawn(medal, {.at = {-120, 30}, .delay = 0.15F, .pivot = {0, -0.5F}})
+      .Scale(0.8F)
       .Turn(-95)
       .Over(0.4F)
       .Turn(22)
@@ -156,16 +312,18 @@ void Outshone(Side& side, const Weather& weather, const Prop& medal) {
       .Turn(-4);
 }
 
-/// A gust from the winner's side: the losers lean into it, the cloud is blown in over them
-/// with what it lets fall, and the medal tumbles in along with it.
+/// The winner strides in with a gust at his back that bowls the losers over: the cloud is blown
+/// out over the middle, what it lets fall streams past, and the medal rolls in along the ground.
 void Windswept(Side& side, const Weather& weather, const Prop& medal) {
-  constexpr Stance kBracing{.forward = 10, .lean = 9, .stretch = 0.95F, .sink = 50};
-  constexpr Stance kBuffeted{.lean = 4, .stretch = 0.97F, .sink = 50};
+  constexpr Stance kBowled{.forward = 10, .lean = 10, .stretch = 0.95F, .sink = 200};
+  constexpr Stance kBuffeted{.lean = 5, .stretch = 0.97F, .sink = 190};
+  Side& winner = side.enemy();
+  Cheer(winner, StrideOf(winner) * 0.8F);
   SpeedLines(side, kSeconds, Depth::kBehind);
   for (float delay = 0; Actor & actor : side.team) {
-    actor.Move(kBracing, 0.3F, Ease::kOut, delay)
+    actor.Move(kBowled, 0.3F, Ease::kOut, delay)
         .Move(kBuffeted, 0.4F, Ease::kInOut, delay + 0.4F)
-        .Move(kBracing, 0.5F, Ease::kInOut, delay + 0.9F);
+        .Move(kBowled, 0.5F, Ease::kInOut, delay + 0.9F);
     actor.Animate().Over(0.5F).Shade(0.8F);
     delay += 0.1F;
   }
@@ -180,64 +338,59 @@ void Windswept(Side& side, const Weather& weather, const Prop& medal) {
         .Turn(weather.fall.file == kDrop.file ? 60 : 300 * Strewn(i * 5))
         .Vanish(0);
   }
-  const Vec2 over = OverTheTeam(side, 230);
+  constexpr Vec2 kBlownTo{-170, 105};
   // The cloud comes in stretched out by the wind, and keeps tugging at its place.
-  side.Spawn(weather.cloud, {{over.x + 700, over.y - 30}})
+  side.Spawn(weather.cloud, {{kBlownTo.x + 760, kBlownTo.y - 30}})
       .Scale(1.4F, 0.7F)
       .Over(0.6F)
-      .Move(over)
+      .Move(kBlownTo)
       .Over(0.5F, Ease::kInOut)
-      .X(over.x + 30)
+      .X(kBlownTo.x + 30)
       .Scale(1.25F, 0.8F)
       .Over(0.5F, Ease::kInOut)
-      .X(over.x)
+      .X(kBlownTo.x)
       .Scale(1.35F, 0.72F);
-  // The medal rolls in edgeways and is pinned by the wind, leaning the other way.
-  side.Spawn(medal, {.at = {760, 120}, .delay = 0.25F})
+  // The medal rolls in on its edge and topples over before the losers.
+  side.Spawn(medal, {.at = {760, 560}, .delay = 0.25F})
+      .Scale(0.85F)
       .Over(0.6F)
-      .Move({70, 150})
+      .Move({-60, 570})
       .Turn(-700)
       .Over(0.35F, Ease::kOvershoot)
       .Turn(-696);
 }
 
+using Win = void (*)(Take& take, const Weather& weather, const Prop& medal);
 using Loss = void (*)(Side& losers, const Weather& weather, const Prop& medal);
 
-/// Each place opens the round at a loss of its own, and the bouts fought there take the next.
+/// Each place opens the round at an ending of its own, and the bouts fought there take the next.
+constexpr std::array<Win, 4> kWins{Crowned, Fireworks, HeldUp, RisingSun};
 constexpr std::array<Loss, 4> kLosses{RainedOn, Flattened, Outshone, Windswept};
+
+template <typename Ending>
+Ending EndingOf(const std::array<Ending, 4>& endings, const Weather& weather, std::size_t bout) {
+  const auto place = static_cast<std::size_t>(&weather - kWeathers.data());
+  return endings.at((place + bout) % endings.size());
+}
 
 }  // namespace
 
-void Triumph(Take& take, const Emblem& emblem, const Setting& setting) {
+void Triumph(Take& take, const Emblem& emblem, const Setting& setting, std::size_t bout) {
   const Weather& weather = WeatherOf(setting);
-  Side& hero = take.hero;
   take.Light(1, 0.3F);
-  Radiate(hero, weather.light, {hero.lead().face(), 1000, 0, Depth::kBehind}, kSeconds);
-  Cheer(hero);
-  Slump(take.rival);
-  Shower(hero, weather.shower, weather.colours, kSeconds);
-  hero.Spawn(emblem.won, {.at = kEmblemCentre, .delay = 0.2F})
-      .Scale(0)
-      .Turn(-40)
-      .Over(0.4F, Ease::kOvershoot)
-      .Scale(1)
-      .Turn(0);
-  Scatter(hero, kSpark.In(weather.light), 8, {kEmblemCentre, 70, 0.3F, Depth::kCast});
-  hero.Frame({-100, 400}, 1.05F, kSeconds);
+  EndingOf(kWins, weather, bout)(take, weather, emblem.won);
   take.Wait(kSeconds);
 }
 
 void Defeat(Take& take, const Emblem& emblem, const Setting& setting, std::size_t bout) {
   const Weather& weather = WeatherOf(setting);
-  const auto place = static_cast<std::size_t>(&weather - kWeathers.data());
   Side& hero = take.hero;
   take.Light(0.7F, 0.4F);
   hero.SpawnPlate(weather.dusk, {0, 360}, kScreenSize * 1.1F, Depth::kBehind)
       .Fade(0)
       .Over(0.5F)
       .Fade(0.6F);
-  Cheer(take.rival);
-  kLosses.at((place + bout) % kLosses.size())(hero, weather, emblem.lost);
+  EndingOf(kLosses, weather, bout)(hero, weather, emblem.lost);
   take.Wait(kSeconds);
 }
 

@@ -39,9 +39,9 @@ struct Setting {
   std::string_view period = "present";
 };
 
-// The last shot: the medal in the light of the place, or the cloud in its weather.
-void Triumph(Take& take, const Emblem& emblem, const Setting& setting);
-/// `bout` counts the fights lost here before, so that no two end alike.
+// The last shot: the medal in the light of the place, or the cloud in its weather. `bout` counts
+// the fights fought here before, so that no two end alike.
+void Triumph(Take& take, const Emblem& emblem, const Setting& setting, std::size_t bout = 0);
 void Defeat(Take& take, const Emblem& emblem, const Setting& setting, std::size_t bout = 0);
 
 }  // namespace velmora::video

@@ -89,7 +89,7 @@ constexpr auto kScenes = std::to_array<Scene>({
 /// Taken in turn, so that the bouts of a series do not begin alike.
 constexpr std::array kEntrances{SlideIn, PopUp, PanAcross};
 
-void ShootFight(Take& take, const Fight& fight, Shot entrance, bool won, std::size_t lost_here) {
+void ShootFight(Take& take, const Fight& fight, Shot entrance, bool won, std::size_t fought_here) {
   take.hero.Field(fight.match.heroes);
   take.rival.Field(fight.match.rivals);
   entrance(take);
@@ -97,12 +97,12 @@ void ShootFight(Take& take, const Fight& fight, Shot entrance, bool won, std::si
     fight.skirmish(take);
     MakeSigns(take);
     Strike(take.hero, fight.technique);
-    Triumph(take, fight.match.emblem, fight.match.setting);
+    Triumph(take, fight.match.emblem, fight.match.setting, fought_here);
   } else {
     MakeSigns(take);
     Fizzle(take, fight.technique);
     Strike(take.rival, fight.answer);
-    Defeat(take, fight.match.emblem, fight.match.setting, lost_here);
+    Defeat(take, fight.match.emblem, fight.match.setting, fought_here);
   }
 }
 
@@ -136,12 +136,12 @@ void AddVideos(VideoPlayer& player, SignsMade signs_made) {
   std::map<std::pair<Place, std::string_view>, std::size_t> fought_at;
   for (std::size_t row = 0; const Fight& fight : Fights()) {
     const Shot entrance = kEntrances[row++ % kEntrances.size()];
-    const std::size_t lost_here =
+    const std::size_t fought_here =
         fought_at[{fight.match.setting.place, fight.match.setting.period}]++;
     for (const bool won : {true, false}) {
       Add(
           player, won ? fight.won : fight.lost, fight.match.setting,
-          [=](Take& take) { ShootFight(take, fight, entrance, won, lost_here); }, signs_made);
+          [=](Take& take) { ShootFight(take, fight, entrance, won, fought_here); }, signs_made);
     }
   }
   for (const Scene& scene : kScenes) {
