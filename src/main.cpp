@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <random>
 
 #include "app/save_file.h"
@@ -46,23 +45,17 @@ int Play(Log& log) {
   sdl::Window window("Velmora", "icons/app", assets, log);
   FileStorage storage(folder);
 
-  std::optional<FolderLock> lock;
-  try {
-    lock = FolderLock::Take(folder);
-  } catch (const std::system_error& error) {
-    // Most often the folder cannot be written to, and then each save fails and says so.
-    log.Error(std::string("cannot lock the data folder: ") + error.what());
-  }
-  if (lock && lock->outcome() == FolderLock::Outcome::kHeldElsewhere) {
+  const FolderLock lock = FolderLock::Take(folder);
+  if (lock.outcome() == FolderLock::Outcome::kHeldElsewhere) {
     log.Error("the game is already running on " + folder.string());
     ShowAlreadyRunning(storage, window, log, signals);
     return EXIT_FAILURE;
   }
   // Saves are written as ever; only nothing stops a second copy from writing over this one's.
-  const bool unguarded = lock && lock->outcome() == FolderLock::Outcome::kUnavailable;
+  const bool unguarded = lock.outcome() == FolderLock::Outcome::kUnavailable;
   if (unguarded) {
-    log.Error("cannot lock " + FolderLock::FileIn(folder).string() +
-              ": this file system keeps no locks, so nothing keeps a second copy of the game off");
+    log.Error("cannot lock " + folder.string() +
+              ": nothing keeps a second copy of the game off its save");
   }
 
   sdl::MusicLoop music(assets.MusicFile(), log);
@@ -72,7 +65,7 @@ int Play(Log& log) {
   InterfaceReachability reachability;
   HouseAdverts ads(stage);
   VelmoraApp app(stage, {log, storage, links, random, reachability, music, ads});
-  if (unguarded) app.game().TellUnguarded(FolderLock::FileIn(folder));
+  if (unguarded) app.game().TellUnguarded(folder);
 
   return sdl::MainLoop(app, stage, window, music).Run(signals) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

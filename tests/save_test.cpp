@@ -608,42 +608,119 @@ TEST(DataFolder, TakesOnlyFullPathsFromTheEnvironment) {
   }
 }
 
-TEST(DataFolder, IsHeldByOneCopyAtATimeThroughAFileOpenForWriting) {
+TEST(DataFolder, IsHeldByOneCopyAtATimeWhateverStandsWhereItsLockFileGoes) {
   namespace fs = std::filesystem;
-  // Network file systems lock only a file open for writing, and some keep no locks at all.
+  // What stands at the lock file's place, with a folder beside the data folder to lead links to.
+  using Entry = std::function<void(const fs::path& lock_file, const fs::path& outside)>;
+  const auto file = [](const fs::path& at, fs::perms mode) {
+    std::ofstream{at} << "theirs";
+    fs::permissions(at, mode);
+  };
+  // Last, whether it serves where only a plain file open for writing can be locked; one that may
+  // only be read is still open to root.
+  const std::vector<std::tuple<const char*, Entry, bool>> entries{
+      {"nothing", [](const fs::path&, const fs::path&) {}, true},
+      {"a file",
+       [&](const fs::path& lock_file, const fs::path&) {
+         file(lock_file, fs::perms::owner_read | fs::perms::owner_write);
+       },
+       true},
+      {"a file that may only be read",
+       [&](const fs::path& lock_file, const fs::path&) { file(lock_file, fs::perms::owner_read); },
+       geteuid() == 0},
+      {"a folder",
+       [](const fs::path& lock_file, const fs::path&) { fs::create_directory(lock_file); }, false},
+      {"a link to itself",
+       [](const fs::path& lock_file, const fs::path&) {
+         fs::create_symlink(lock_file.filename(), lock_file);
+       },
+       false},
+      {"a link to nothing",
+       [](const fs::path& lock_file, const fs::path& outside) {
+         fs::create_symlink(outside / "made", lock_file);
+       },
+       false},
+      {"a link to a file elsewhere",
+       [&](const fs::path& lock_file, const fs::path& outside) {
+         file(outside / "theirs", fs::perms::owner_read | fs::perms::owner_write);
+         fs::create_symlink(outside / "theirs", lock_file);
+       },
+       false},
+      {"a pipe",
+       [](const fs::path& lock_file, const fs::path&) { mkfifo(lock_file.c_str(), 0600); }, false},
+  };
+  // Network file systems lock only files open for writing, and so no folder.
+  const LockCall network = [](int descriptor, int operation) {
+    if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) != O_RDWR) {
+      errno = ENOLCK;
+      return -1;
+    }
+    return ::flock(descriptor, operation);
+  };
+  using enum FolderLock::Outcome;
+  for (const auto& [what, entry, serves_on_network] : entries) {
+    for (const bool on_network : {false, true}) {
+      SCOPED_TRACE(std::string(what) + (on_network ? " on a network folder" : ""));
+      const ScratchFolder scratch;
+      const fs::path folder = scratch.path() / "share" / "velmora";
+      const fs::path lock_file = FolderLock::FileIn(folder);
+      const fs::path outside = scratch.path() / "outside";
+      fs::create_directories(folder);
+      fs::create_directory(outside);
+      entry(lock_file, outside);
+      // What is where, of what kind, and what the file elsewhere says.
+      const auto look = [&] {
+        std::ostringstream seen;
+        for (const fs::path& each : {folder, outside}) {
+          for (const auto& name : fs::directory_iterator(each)) {
+            seen << name.path().filename().string() << ':'
+                 << static_cast<int>(name.symlink_status().type()) << ' ';
+          }
+        }
+        seen << std::ifstream(outside / "theirs").rdbuf();
+        return seen.str();
+      };
+      const std::string before = look();
+
+      const bool lockable = !on_network || serves_on_network;
+      {
+        const LockCall lock = on_network ? network : LockCall(::flock);
+        const FolderLock first = FolderLock::Take(folder, lock);
+        EXPECT_EQ(first.outcome(), lockable ? kHeld : kUnavailable);
+        EXPECT_EQ(FolderLock::Take(folder, lock).outcome(),
+                  lockable ? kHeldElsewhere : kUnavailable);
+      }
+      // Where the folder itself cannot serve, the game makes its own plain file.
+      if (on_network && std::string_view(what) == "nothing") {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock_file)));
+        EXPECT_EQ(fs::file_size(lock_file), 0);
+      } else {
+        EXPECT_EQ(look(), before);
+      }
+      EXPECT_EQ(FolderLock::Take(folder, on_network ? network : LockCall(::flock)).outcome(),
+                lockable ? kHeld : kUnavailable);
+    }
+  }
+}
+
+TEST(DataFolder, ThatCannotBeLockedAtAllIsPlayedUnguarded) {
+  const ScratchFolder scratch;
+  scratch.Put("file", "");
   const auto refusing = [](int error) {
-    return [error](int descriptor, int operation) {
-      EXPECT_EQ(fcntl(descriptor, F_GETFL) & O_ACCMODE, O_RDWR);
-      EXPECT_EQ(operation, LOCK_EX | LOCK_NB);
+    return [error](int /*descriptor*/, int /*operation*/) {
       errno = error;
-      return error == 0 ? 0 : -1;
+      return -1;
     };
   };
-  const std::vector<std::tuple<const char*, LockCall, FolderLock::Outcome>> cases{
-      {"free", ::flock, FolderLock::Outcome::kHeld},
-      {"on a network folder", refusing(0), FolderLock::Outcome::kHeld},
-      {"held by another copy", refusing(EWOULDBLOCK), FolderLock::Outcome::kHeldElsewhere},
-      {"where no lock can be had", refusing(ENOLCK), FolderLock::Outcome::kUnavailable},
+  const std::vector<std::tuple<const char*, std::filesystem::path, LockCall>> cases{
+      {"where the file system keeps no locks", scratch.path() / "a", refusing(ENOLCK)},
+      {"where it fails", scratch.path() / "b", refusing(EIO)},
+      {"where the folder cannot be made", scratch.path() / "file" / "velmora", ::flock},
   };
-  for (const auto& [what, lock, outcome] : cases) {
+  for (const auto& [what, folder, lock] : cases) {
     SCOPED_TRACE(what);
-    const ScratchFolder scratch;
-    const fs::path folder = scratch.path() / "share" / "velmora";
-    EXPECT_EQ(FolderLock::Take(folder, lock).outcome(), outcome);
-    EXPECT_EQ(FolderLock::FileIn(folder), folder / "velmora.lock");
-    EXPECT_TRUE(fs::is_regular_file(folder / "velmora.lock"));
-    EXPECT_EQ(fs::file_size(folder / "velmora.lock"), 0);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+    EXPECT_EQ(FolderLock::Take(folder, lock).outcome(), FolderLock::Outcome::kUnavailable);
   }
-
-  const ScratchFolder scratch;
-  {
-    const FolderLock first = FolderLock::Take(scratch.path());
-    ASSERT_EQ(first.outcome(), FolderLock::Outcome::kHeld);
-    EXPECT_EQ(FolderLock::Take(scratch.path()).outcome(), FolderLock::Outcome::kHeldElsewhere);
-  }
-  EXPECT_EQ(FolderLock::Take(scratch.path()).outcome(), FolderLock::Outcome::kHeld);
-  EXPECT_THROW(FolderLock::Take(scratch.path(), refusing(EIO)), std::system_error);
 }
 
 TEST(DataFolder, ThatCannotBeLockedIsToldOnScreenAfterTheSavesOwnNotice) {

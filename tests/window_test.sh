@@ -146,7 +146,7 @@ kill -0 "$pid" || fail "the first copy did not outlive the second"
 end_by TERM
 
 # A second copy touches no file. The lock is held here by a program that changes nothing.
-flock --nonblock --no-fork "$scratch/data/velmora/velmora.lock" sleep 600 &
+flock --nonblock --no-fork "$scratch/data/velmora" sleep 600 &
 holder=$!
 before=$(files)
 second_copy

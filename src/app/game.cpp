@@ -45,9 +45,7 @@ void Game::Launch() {
   }
 }
 
-void Game::TellUnguarded(const std::filesystem::path& lock_file) {
-  TellAboutSave(kUnguarded, lock_file);
-}
+void Game::TellUnguarded(const std::filesystem::path& folder) { TellAboutSave(kUnguarded, folder); }
 
 void Game::SaveOnPause(bool paused) {
   if (!paused) return;

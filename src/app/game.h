@@ -44,7 +44,7 @@ class Game {
   /// The button of the notice about the save.
   void CloseNotice();
   /// Tells the player that nothing keeps a second copy of the game off the save.
-  void TellUnguarded(const std::filesystem::path& lock_file);
+  void TellUnguarded(const std::filesystem::path& folder);
 
   // The first run's language choice (app/).
   void Lang();

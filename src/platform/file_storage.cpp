@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <system_error>
 
 namespace velmora {
@@ -71,6 +72,18 @@ fs::path FinalTarget(fs::path file) {
     file = target.is_absolute() ? target : file.parent_path() / target;
   }
   Fail(file, ELOOP);
+}
+
+/// `file`, made empty if need be and open for writing, where it is a plain file and not a link.
+int OpenPlainFile(const fs::path& file) {
+  const int descriptor =
+      open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  struct stat status {};
+  if (descriptor < 0 || (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)))
+    return descriptor;
+  close(descriptor);
+  errno = EINVAL;
+  return -1;
 }
 
 /// What a game that was killed while writing has left behind.
@@ -154,20 +167,25 @@ fs::path FileStorage::MoveAside(const fs::path& link_or_file) {
 }
 
 FolderLock FolderLock::Take(const fs::path& folder, const LockCall& lock) {
-  fs::create_directories(folder);
-  const fs::path file = FileIn(folder);
-  const int descriptor =
-      Uninterrupted([&] { return open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); });
-  if (descriptor < 0) Fail(file);
-  if (Uninterrupted([&] { return lock(descriptor, LOCK_EX | LOCK_NB); }) == 0) {
-    return {Outcome::kHeld, descriptor};
+  std::error_code unmade;
+  fs::create_directories(folder, unmade);
+  // The folder itself serves wherever its file system locks folders: any copy that may read it can
+  // lock it, whatever lies in it and whoever left it there. Network file systems lock only files
+  // open for writing, and there a plain file of the folder's own serves, never one a link leads to.
+  const std::array<std::function<int()>, 2> ways{
+      [&] { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); },
+      [&] { return OpenPlainFile(FileIn(folder)); }};
+  for (const auto& opening : ways) {
+    const int descriptor = Uninterrupted(opening);
+    if (descriptor < 0) continue;
+    if (Uninterrupted([&] { return lock(descriptor, LOCK_EX | LOCK_NB); }) == 0) {
+      return {Outcome::kHeld, descriptor};
+    }
+    const int error = errno;
+    close(descriptor);
+    if (error == EWOULDBLOCK) return {Outcome::kHeldElsewhere, -1};
   }
-  const int error = errno;
-  close(descriptor);
-  if (error == EWOULDBLOCK) return {Outcome::kHeldElsewhere, -1};
-  // As a network file system without its lock service answers.
-  if (error == ENOLCK) return {Outcome::kUnavailable, -1};
-  Fail(file, error);
+  return {Outcome::kUnavailable, -1};
 }
 
 FolderLock::~FolderLock() {

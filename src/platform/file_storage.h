@@ -47,24 +47,23 @@ class FileStorage : public Storage {
 /// The call that locks a file, so that its refusals can be brought about.
 using LockCall = std::function<int(int descriptor, int operation)>;
 
-/// A lock on a folder, which keeps a second copy of the game off it. It is held on an empty file in
-/// the folder, opened for writing, since network file systems lock only such files. The system lets
-/// go of it when the process ends, however it ends.
+/// A lock on a folder, which keeps a second copy of the game off it. It is held on the folder
+/// itself, or where the file system locks only files open for writing, on an empty file in it. The
+/// system lets go of it when the process ends, however it ends.
 class FolderLock {
  public:
   enum class Outcome {
     kHeld,           ///< This copy holds the lock.
     kHeldElsewhere,  ///< Another copy is running on the folder.
-    kUnavailable,    ///< The file system keeps no locks: nothing keeps a second copy off.
+    kUnavailable,    ///< No lock can be had there: nothing keeps a second copy off.
   };
 
-  /// The file in `folder` that holds the lock.
+  /// The file in `folder` that holds the lock where the folder itself cannot.
   static std::filesystem::path FileIn(const std::filesystem::path& folder) {
     return folder / "velmora.lock";
   }
 
-  /// Makes the folder if need be. Throws std::system_error if the folder or its lock file cannot
-  /// be made or opened, or the lock is refused for another reason than those above.
+  /// Makes the folder if need be. Whatever stands in the file's place is left as it is.
   static FolderLock Take(const std::filesystem::path& folder, const LockCall& lock = ::flock);
 
   FolderLock(FolderLock&& other) noexcept

@@ -82,7 +82,7 @@ void TakeAll(const fs::path& out, std::size_t path_length) {
        [](Session& session) { session.app().Quit(); }},
       {"unguarded", [](PretendStorage& /*storage*/) {},
        [path_length](Session& session) {
-         session.app().game().TellUnguarded(FolderOfLength(path_length) / "velmora.lock");
+         session.app().game().TellUnguarded(FolderOfLength(path_length));
        }},
   };
   const std::vector<SDL_Point> sizes{{1280, 720}, {900, 1400}, {2400, 720}};
