@@ -190,26 +190,45 @@ TEST(SaveFile, SurvivesAWriteThatFailsHalfway) {
 
 TEST(SaveFile, ThatFailsIsToldOnceAndAgainAfterEveryGoodSave) {
   // Each step: whether the disk is full, whether it is a pause ('p') or a close ('c'), and what
-  // follows: the notice told (or "" for none), and whether the window stays open.
+  // follows: the notice told (or "" for none), whether the window stays open, and the notices it
+  // covered, which come back one by one as each is closed.
   struct Step {
     bool full;
     char moment;
     std::string_view told;
     bool stays_open = false;
+    std::vector<std::string_view> covered = {};
   };
   constexpr std::string_view kOnPause = "en la carpeta. Se volverá a intentar";
   constexpr std::string_view kOnClosing = "y vuelve a cerrar la ventana";
-  const std::vector<std::pair<std::string_view, std::vector<Step>>> cases{
-      {"a pause that fails is told once",
-       {{true, 'p', kOnPause}, {true, 'p', ""}, {true, 'p', ""}}},
-      {"and again after a good pause",
-       {{true, 'p', kOnPause}, {false, 'p', ""}, {true, 'p', kOnPause}}},
-      {"a close that fails keeps the window open once",
-       {{true, 'c', kOnClosing, true}, {true, 'c', "", false}}},
-      {"and again after a good pause",
-       {{true, 'c', kOnClosing, true}, {false, 'p', ""}, {true, 'c', kOnClosing, true}}},
-      {"a pause told does not use up the close",
-       {{true, 'p', kOnPause}, {true, 'c', kOnClosing, true}, {true, 'p', ""}}},
+  constexpr std::string_view kDamaged = "Your saved game was damaged";
+  constexpr std::string_view kUnguarded = "nothing stops a second copy from starting";
+  constexpr std::string_view kSpanish = R"({"lang":"spa","quest_tavor":9})";
+  // What the game starts from, and whether it is told that its folder is not locked.
+  struct Case {
+    std::string_view what;
+    std::string_view save = kSpanish;
+    bool unguarded = false;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases{
+      {.what = "a pause that fails is told once",
+       .steps = {{true, 'p', kOnPause}, {true, 'p', ""}, {true, 'p', ""}}},
+      {.what = "and again after a good pause",
+       .steps = {{true, 'p', kOnPause}, {false, 'p', ""}, {true, 'p', kOnPause}}},
+      {.what = "a close that fails keeps the window open once",
+       .steps = {{true, 'c', kOnClosing, true}, {true, 'c', "", false}}},
+      {.what = "and again after a good pause",
+       .steps = {{true, 'c', kOnClosing, true}, {false, 'p', ""}, {true, 'c', kOnClosing, true}}},
+      {.what = "a pause told does not use up the close",
+       .steps = {{true, 'p', kOnPause}, {true, 'c', kOnClosing, true}, {true, 'p', ""}}},
+      {.what = "a pause that fails is told over the start's notice, which comes back after",
+       .save = "{damaged",
+       .steps = {{true, 'p', kOnPause, false, {kDamaged}}}},
+      {.what = "and so is a close that fails, over every notice still to come",
+       .save = "{damaged",
+       .unguarded = true,
+       .steps = {{true, 'c', kOnClosing, true, {kDamaged, kUnguarded}}, {true, 'c', "", false}}},
   };
   {
     SCOPED_TRACE("a close that fails under the pause's notice says so at once");
@@ -221,10 +240,11 @@ TEST(SaveFile, ThatFailsIsToldOnceAndAgainAfterEveryGoodSave) {
     EXPECT_TRUE(session.app().KeepsWindowOpen());
     EXPECT_THAT(Said(session.stage()), Optional(HasSubstr(kOnClosing)));
   }
-  for (const auto& [what, steps] : cases) {
+  for (const auto& [what, save, unguarded, steps] : cases) {
     SCOPED_TRACE(what);
     Installation game;
-    Session& session = game.LaunchFrom(R"({"lang":"spa","quest_tavor":9})");
+    Session& session = game.LaunchFrom(save);
+    if (unguarded) session.app().game().TellUnguarded(game.folder.path());
     const std::string path = (game.folder.path() / kFile).string();
     for (std::size_t number = 0; number < steps.size(); ++number) {
       const Step& step = steps[number];
@@ -251,6 +271,10 @@ TEST(SaveFile, ThatFailsIsToldOnceAndAgainAfterEveryGoodSave) {
         EXPECT_EQ(session.app().KeepsWindowOpen(), step.stays_open);
       }
       if (!step.told.empty()) CloseNotice(session);
+      for (const std::string_view covered : step.covered) {
+        EXPECT_THAT(Said(session.stage()), Optional(HasSubstr(covered)));
+        CloseNotice(session);
+      }
       EXPECT_EQ(Said(session.stage()), std::nullopt);
     }
   }

@@ -85,12 +85,17 @@ void Game::TellAboutSave(const Notice& notice, const std::filesystem::path& file
     return told == &kSaveFailed || told == &kSaveFailedOnClosing;
   };
   // One at a time: the next is shown when the player closes this one. Only a failed save is told
-  // at once over another, which it makes out of date.
-  if (scene_.notice.shown() && !(is_failed_save(shown_notice_) && is_failed_save(&notice))) {
-    waiting_notices_.emplace_back(&notice, file);
-    return;
+  // at once, since the player may be closing the game: the notice it covers comes back after it,
+  // unless that was a failed save too, which it makes out of date.
+  if (scene_.notice.shown()) {
+    if (!is_failed_save(&notice)) {
+      waiting_notices_.emplace_back(&notice, file);
+      return;
+    }
+    if (!is_failed_save(shown_notice_)) waiting_notices_.emplace_front(shown_notice_, shown_file_);
   }
   shown_notice_ = &notice;
+  shown_file_ = file;
   scene_.notice.Show(language(), notice, file.string());
 }
 

@@ -233,6 +233,7 @@ class Game {
   bool told_close_failed_ = false;
   bool keeps_window_open_ = false;
   const Notice* shown_notice_ = nullptr;
+  std::filesystem::path shown_file_;
   std::deque<std::pair<const Notice*, std::filesystem::path>> waiting_notices_;
   AdSlots ad_slots_;
   std::optional<AdKind> advert_type_;  ///< The kind last asked for.
