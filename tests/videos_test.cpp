@@ -639,9 +639,9 @@ TEST(Videos, KeepEveryFaceClearOfItsOwnSideAndEveryFigureInShape) {
 }
 
 /// Where a frame shows each of the things that make its layout, whatever their colours: the
-/// figures of either side, the medal and the cloud, each as the cells of a coarse grid that it is
-/// drawn over, seen or hidden. The grid reaches past the sides of the screen, so that a figure
-/// moves as far in it as it moves in fact. What is small and strewn about is weather.
+/// figures of either side, the medal, the cloud and the light, each as the cells of a coarse grid
+/// that it is drawn over, seen or hidden. The grid reaches past the sides of the screen, so that a
+/// figure moves as far in it as it moves in fact. What is small and strewn about is weather.
 struct Layout {
   struct Part {
     std::set<int> cells;
@@ -667,6 +667,8 @@ Layout LayoutOf(const std::vector<Shown>& frame, Masks& masks) {
       part = "medal";
     } else if (shown.file.starts_with("effects/cloud.")) {
       part = "cloud";
+    } else if (shown.file == "effects/rays" || shown.file == "effects/glow") {
+      part = "light";
     } else {
       continue;
     }

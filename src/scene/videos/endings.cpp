@@ -83,11 +83,16 @@ void Slump(Side& side) {
   }
 }
 
-/// Down on the ground, well below where they stood, which opens the sky over them.
+/// Down on the ground, which opens the sky over them: each sinks until the face is as low as it
+/// can go and still be seen whole.
 void KnockDown(Side& side) {
-  constexpr Stance kFloored{.forward = -20, .lean = 4, .stretch = 0.95F, .sink = 230};
+  constexpr float kFaceDownTo = 560;
   for (float delay = 0; Actor & actor : side.team) {
-    actor.Move(kFloored, 0.35F, Ease::kOvershoot, delay);
+    const Stance floored{.forward = -20,
+                         .lean = 4,
+                         .stretch = 0.95F,
+                         .sink = std::max(kSlumped.sink, kFaceDownTo - actor.face().y)};
+    actor.Move(floored, 0.35F, Ease::kOvershoot, delay);
     actor.Animate(delay).Over(0.4F).Shade(0.84F);
     delay += 0.08F;
   }
@@ -315,10 +320,10 @@ void Outshone(Side& side, const Weather& weather, const Prop& medal) {
 /// The winner strides in with a gust at his back that bowls the losers over: the cloud is blown
 /// out over the middle, what it lets fall streams past, and the medal rolls in along the ground.
 void Windswept(Side& side, const Weather& weather, const Prop& medal) {
-  constexpr Stance kBowled{.forward = 10, .lean = 10, .stretch = 0.95F, .sink = 200};
-  constexpr Stance kBuffeted{.lean = 5, .stretch = 0.97F, .sink = 190};
+  constexpr Stance kBowled{.forward = 10, .lean = 10, .stretch = 0.95F, .sink = 120};
+  constexpr Stance kBuffeted{.lean = 5, .stretch = 0.97F, .sink = 110};
   Side& winner = side.enemy();
-  Cheer(winner, StrideOf(winner) * 0.8F);
+  Cheer(winner, StrideOf(winner));
   SpeedLines(side, kSeconds, Depth::kBehind);
   for (float delay = 0; Actor & actor : side.team) {
     actor.Move(kBowled, 0.3F, Ease::kOut, delay)
