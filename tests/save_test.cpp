@@ -1,6 +1,7 @@
 // The save file on a real file system: what it holds, when it is written, and what damage does.
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -331,24 +332,50 @@ TEST(SaveFile, NoticesFitTheirPanelsInEveryLanguage) {
   BuildNotice(stage, [] {});
   const NoticeRefs notice(stage, NodeIndex(stage));
   sdl::Fonts fonts(Assets::OfThisProgram());
-  const std::string short_path =
-      "/home/marguerite-delacroix/.local/share/velmora/VKD.json.damaged-12";
+  const std::string file = "/.local/share/velmora/VKD.json.damaged-12";
   std::string long_path = "/home";
   while (long_path.size() < 214) long_path += "/marguerite-delacroix/shared";
   long_path.resize(214);
-  long_path += "/.local/share/velmora/VKD.json.damaged-12";
-  ASSERT_EQ(long_path.size(), 255);
+  ASSERT_EQ((long_path + file).size(), 255);
+  // The longest name a folder may have, and a path of thirty folders of 44 characters.
+  std::string deep_path;
+  for (int folder = 0; folder < 30; ++folder) {
+    deep_path += fmt::format("/{:02}-shared-network-home-of-marguerite-delacro", folder);
+  }
+  ASSERT_EQ(deep_path.size(), 30 * 45);
+  const std::vector<std::string> paths{
+      "/home/marguerite-delacroix" + file,
+      long_path + file,
+      "/home/" + std::string(255, 'm') + file,
+      "/home/" + std::string(127, 'm') + "\u0436" + file,
+      "/home/" +
+          [] {
+            std::string name;
+            while (name.size() < 254) name += "\u043c";
+            return name;
+          }() +
+          file,
+      deep_path + file,
+  };
   for (const Notice* told :
        {&kSaveMovedAside, &kSaveInTheWay, &kSaveUnreadable, &kSaveDamagedInPlace, &kSaveFailed,
         &kSaveFailedOnClosing, &kUnguarded, &kAlreadyRunning}) {
     for (const std::string_view lang : {"none", "rus", "eng", "portu", "spa", "fra"}) {
-      for (const std::string& path : {short_path, long_path}) {
+      for (const std::string& path : paths) {
+        SCOPED_TRACE(path.size());
         notice.Show(FindLanguage(lang), *told, path);
         for (const PlacedNode& placed : stage.View()) {
-          if (const auto* label = dynamic_cast<const Label*>(placed.node)) {
-            EXPECT_TRUE(LayOutText(label->text, label->style, label->size, fonts).fits)
-                << label->name << ": " << label->text;
-          }
+          const auto* label = dynamic_cast<const Label*>(placed.node);
+          if (label == nullptr) continue;
+          const TextLayout layout = LayOutText(label->text, label->style, label->size, fonts);
+          EXPECT_TRUE(layout.fits) << label->name << ": " << label->text;
+          if (label->text != path) continue;
+          // What is shown of the path begins as it does, and ends in the whole of the file's name.
+          std::string shown;
+          for (const std::string& line : layout.lines) shown += line;
+          EXPECT_TRUE(shown.starts_with(path.substr(0, 6)) && shown.ends_with(file)) << shown;
+          EXPECT_TRUE(shown == path || shown.find("\u2026") != std::string::npos) << shown;
+          EXPECT_TRUE(layout.lines.back().ends_with("VKD.json.damaged-12")) << shown;
         }
       }
     }

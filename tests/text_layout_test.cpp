@@ -43,5 +43,40 @@ TEST(TextLayout, WrapsAndThenShrinksToFit) {
   }
 }
 
+TEST(TextLayout, BreaksALongPathInsideANameAndCutsOneTooLongInItsMiddle) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> lines;
+    float size;
+  };
+  // As above; a name that no line holds breaks where the line is full, and what still does not
+  // fit loses the middle of its folders, never the file's own name.
+  constexpr Vec2 kBox{100, 37};
+  constexpr TextStyle kPath{.size = 10, .smallest_size = 8, .is_path = true};
+  const std::vector<Case> cases{
+      {"/home/user/save", {"/home/", "user/save"}, 10},
+      {"/averyveryverylongname/f", {"/averyvery", "verylongna", "me/f"}, 10},
+      {"/ééééééééé/f", {"/éééé", "ééééé", "/f"}, 10},
+      {"/aaaaaaaaaa/bbbbbbbbbb/cccccccccc/dddddddddd/save.json",
+       {"/aaaaaaaaaa", "…ddddddddd", "d/save.json"},
+       8},
+      {"/a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v/w/x/y/z/VKD.json.damaged-12",
+       {"/a/b/c…/x/", "y/z/VKD.json", ".damaged-12"},
+       8},
+  };
+  SquareFont font;
+  for (const auto& [text, lines, size] : cases) {
+    SCOPED_TRACE(text);
+    const TextLayout layout = LayOutText(text, kPath, kBox, font);
+    EXPECT_TRUE(layout.fits);
+    EXPECT_EQ(layout.size, size);
+    EXPECT_EQ(layout.lines, lines);
+  }
+  // Only a path is cut.
+  EXPECT_FALSE(LayOutText("/aaaaaaaaaa/bbbbbbbbbb/cccccccccc/dddddddddd/save.json",
+                          {.size = 10, .smallest_size = 8}, kBox, font)
+                   .fits);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -89,6 +89,7 @@ struct TextStyle {
   FontWeight weight = FontWeight::kMedium;
   TextAlign align = TextAlign::kCentre;
   Color color{};
+  bool is_path = false;  ///< A file's path, which is cut in its middle where it cannot fit.
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -8,8 +8,11 @@
 namespace velmora {
 namespace {
 
-constexpr TextStyle kFileText{
-    .size = 20, .smallest_size = 12, .weight = FontWeight::kMedium, .color = style::kPlum};
+constexpr TextStyle kFileText{.size = 20,
+                              .smallest_size = 12,
+                              .weight = FontWeight::kMedium,
+                              .color = style::kPlum,
+                              .is_path = true};
 
 /// A file's path on a shaded strip of its own. Hidden while there is no file to show.
 void AddFileStrip(Node& panel, const std::string& name, Vec2 centre, Vec2 size) {
