@@ -33,6 +33,7 @@ struct Shown {
   Placement placement;
   Color tint;
   std::string_view side;  ///< The side whose layers it is drawn in, if either's.
+  const Node* node = nullptr;
 
   /// Where a point of the picture is; {0.5, 0.5} is its bottom right corner.
   Vec2 At(Vec2 point) const {
@@ -81,7 +82,7 @@ std::vector<Shown> FrameAt(const Node& canvas, const Clip& clip, float time) {
     if (placement.opacity <= 0) continue;
     if (const auto* image = dynamic_cast<const Image*>(node)) {
       frame.push_back(
-          {image->picture.file, image->size, placement, image->picture.tint, sides[node]});
+          {image->picture.file, image->size, placement, image->picture.tint, sides[node], node});
     }
   }
   return frame;
@@ -466,9 +467,12 @@ class Masks {
 struct Arsenal {
   std::set<std::string_view> files;
   std::set<std::string> colours;
+  /// What is cast, in its colour, without its light and debris.
+  std::set<std::string> techniques;
 
   void Add(const video::Attack& attack) {
     files.insert({attack.prop.file, attack.debris.file});
+    techniques.insert(fmt::format("{} {}", attack.prop.file, Hex(attack.prop.tint)));
     colours.insert(Hex(attack.color));
   }
   bool Holds(const Shown& shown) const {
@@ -530,14 +534,56 @@ float Covering(const Shown& shown, const Mask& mask, const Face& face) {
 /// Who a figure's picture shows, in whatever mood.
 std::string_view LookOf(std::string_view file) { return file.substr(0, file.find('.')); }
 
+/// What is remembered from one frame of a video to the next.
+struct Watch {
+  bool attacked = false;
+  /// For how many frames in a row each picture has stood cut off by the frame.
+  std::map<const Node*, int> cut_for;
+};
+
+/// The share of what is drawn of a picture, above the ground, that the frame cuts off; none while
+/// it is not on the screen at all. What stands on the ground, and a figure's cut edge, go on
+/// below the bottom edge.
+std::optional<float> CutOff(const Shown& shown, const Mask& mask) {
+  // Turned over, a figure's cut edge is at the top, or at a side.
+  const float angle = shown.placement.rotation * std::numbers::pi_v<float> / 180;
+  const Vec2 down = shown.is_figure()
+                        ? Vec2{-std::sin(angle), std::cos(angle) * shown.placement.scale.y}
+                        : Vec2{0, 1};
+  const auto beyond_cut_edge = [&](Vec2 point) {
+    if (std::abs(down.y) >= std::abs(down.x)) {
+      return down.y > 0 ? point.y >= kScreenSize.y : point.y <= 0;
+    }
+    return down.x > 0 ? point.x >= kScreenSize.x : point.x <= 0;
+  };
+  int seen = 0;
+  int out = 0;
+  for (const Vec2 point : mask.Points(4)) {
+    const Vec2 at = shown.At(point);
+    if (beyond_cut_edge(at)) continue;
+    ++seen;
+    if (!OnScreen(at)) ++out;
+  }
+  if (seen == 0 || out == seen) return std::nullopt;
+  return static_cast<float>(out) / static_cast<float>(seen);
+}
+
 /// Whether anybody in `frame` is squeezed out of shape, or has a face hidden by a team-mate, by
-/// their own side's attack, or by a sign.
+/// their own side's attack, or by a sign; whether a technique buries anyone's face; and whether a
+/// figure or what is cast stands cut off by the frame for longer than it takes to pass its edge.
 std::string FaultOfFaces(const std::vector<Shown>& frame,
                          const std::map<std::string_view, Arsenal>& arsenals, Masks& masks,
-                         bool& attacked) {
+                         Watch& watch) {
   // More than a glancing touch.
   constexpr float kCovered = 0.03F;
+  // A blow lands on the body.
+  constexpr float kBuried = 0.5F;
   constexpr float kNarrowest = 2.F / 3;
+  // What enters or leaves crosses the edge of the frame in a few frames.
+  constexpr int kCrossing = 6;
+  constexpr float kFigureCut = 0.2F;
+  constexpr float kHeadCut = 0.05F;
+  constexpr float kTechniqueCut = 0.5F;
   std::vector<Face> faces;
   for (std::size_t i = 0; i < frame.size(); ++i) {
     const Shown& figure = frame[i];
@@ -566,14 +612,19 @@ std::string FaultOfFaces(const std::vector<Shown>& frame,
   });
   for (const Shown& shown : frame) {
     const auto arsenal = arsenals.find(shown.side);
-    attacked = attacked || (arsenal != arsenals.end() && arsenal->second.Holds(shown));
+    watch.attacked = watch.attacked || (arsenal != arsenals.end() && arsenal->second.Holds(shown));
   }
+  const auto attack_of = [&](const Shown& shown) -> const Arsenal* {
+    const auto arsenal = arsenals.find(shown.side);
+    return !fought && arsenal != arsenals.end() && !shown.is_figure() &&
+                   arsenal->second.Holds(shown)
+               ? &arsenal->second
+               : nullptr;
+  };
   for (std::size_t i = 0; i < frame.size(); ++i) {
     const Shown& shown = frame[i];
     const bool is_sign = shown.file.starts_with("fight/sign_");
-    const auto arsenal = arsenals.find(shown.side);
-    const bool is_attack =
-        !fought && arsenal != arsenals.end() && !shown.is_figure() && arsenal->second.Holds(shown);
+    const bool is_attack = attack_of(shown) != nullptr;
     if (!is_sign && !is_attack && !shown.is_figure()) continue;
     for (const Face& face : faces) {
       // What is drawn first is hidden where the face is drawn over it; the wake or double of a
@@ -581,7 +632,7 @@ std::string FaultOfFaces(const std::vector<Shown>& frame,
       if (face.order >= i || LookOf(face.figure->file) == LookOf(shown.file)) continue;
       const bool same_side = !shown.side.empty() && shown.side == face.figure->side;
       // Until the first attack, nobody reaches across to the other side either.
-      if (!is_sign && !same_side && (attacked || !shown.is_figure())) continue;
+      if (!is_sign && !same_side && (watch.attacked || !shown.is_figure())) continue;
       const float covered = Covering(shown, masks.Of(shown.file), face);
       if (covered > kCovered) {
         return fmt::format("{} covers {:.0f}% of the face of {}", shown.file, covered * 100,
@@ -589,6 +640,58 @@ std::string FaultOfFaces(const std::vector<Shown>& frame,
       }
     }
   }
+
+  // All that an attack draws over a face at once, of either side.
+  for (const Face& face : faces) {
+    std::vector<bool> hidden(face.points.size(), false);
+    std::string_view most;
+    float most_covered = 0;
+    for (std::size_t i = face.order + 1; i < frame.size(); ++i) {
+      const Shown& shown = frame[i];
+      if (attack_of(shown) == nullptr) continue;
+      const float covered = Covering(shown, masks.Of(shown.file), face);
+      if (covered == 0) continue;
+      if (covered > most_covered) most = shown.file, most_covered = covered;
+      for (std::size_t p = 0; p < face.points.size(); ++p) {
+        const std::optional<Vec2> inside = shown.Inside(face.points[p]);
+        hidden[p] = hidden[p] || (inside && masks.Of(shown.file).Covers(*inside));
+      }
+    }
+    const auto buried =
+        static_cast<float>(std::ranges::count(hidden, true)) / static_cast<float>(hidden.size());
+    if (buried > kBuried) {
+      return fmt::format("the attack buries {:.0f}% of the face of {}, {} alone {:.0f}%",
+                         buried * 100, face.figure->file, most, most_covered * 100);
+    }
+  }
+
+  // Who stands in the shot, and what is cast, are seen whole or not at all.
+  std::map<const Node*, int> cut_for;
+  for (const Shown& shown : frame) {
+    // What is cast is large; the same picture in small is debris, which flies out of the picture.
+    constexpr float kCast = 160;
+    const Arsenal* attack = attack_of(shown);
+    const bool is_technique =
+        attack != nullptr && std::abs(shown.size.x * shown.placement.scale.x) >= kCast &&
+        attack->techniques.contains(fmt::format("{} {}", shown.file, Hex(shown.tint)));
+    const bool is_figure = shown.is_figure() && shown.tint == Color{};
+    if (!is_technique && !is_figure) continue;
+    const std::optional<float> cut = CutOff(shown, masks.Of(shown.file));
+    std::optional<float> head_cut;
+    if (is_figure) {
+      const Mask& head = masks.HeadOf(shown.file);
+      head_cut = CutOff(shown, head);
+    }
+    const bool is_cut = (cut && *cut > (is_figure ? kFigureCut : kTechniqueCut)) ||
+                        (head_cut && *head_cut > kHeadCut);
+    if (!is_cut) continue;
+    const int frames = cut_for[shown.node] = watch.cut_for[shown.node] + 1;
+    if (frames > kCrossing) {
+      return fmt::format("the frame cuts off {:.0f}% of {}{}", cut.value_or(1) * 100, shown.file,
+                         head_cut && *head_cut > kHeadCut ? ", and of its head" : "");
+    }
+  }
+  watch.cut_for = std::move(cut_for);
   return "";
 }
 
@@ -622,18 +725,18 @@ std::vector<SignMade> SignsOfEachVideo(const std::string& video) {
   return {{1, won}, {2, true}, {3, won}, {4, true}, {5, won}};
 }
 
-TEST(Videos, KeepEveryFaceClearOfItsOwnSideAndEveryFigureInShape) {
+TEST(Videos, KeepEveryFaceClearAndEveryFigureInShapeAndInFrame) {
   Masks masks;
   const auto arsenals = ArsenalsOfTheFights();
   const std::map<std::string_view, Arsenal> none;
   std::string video;
-  bool attacked = false;
+  Watch watch;
   ForEachFrame(
       20,
       [&](const std::string& name, const std::vector<Shown>& frame) {
-        if (name != video) video = name, attacked = false;
+        if (name != video) video = name, watch = {};
         const auto found = arsenals.find(name);
-        return FaultOfFaces(frame, found == arsenals.end() ? none : found->second, masks, attacked);
+        return FaultOfFaces(frame, found == arsenals.end() ? none : found->second, masks, watch);
       },
       SignsOfEachVideo);
 }

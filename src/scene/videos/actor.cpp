@@ -67,15 +67,21 @@ Actor& Actor::Move(const Stance& stance, float seconds, Ease ease, float delay) 
   Motion move = Animate(delay).Over(seconds, ease).X(stance.forward);
   // A flat figure that turned by narrowing would pass through a sliver on its way: it turns round
   // at once, halfway through the move.
-  const bool turns = stance.turned != turned_ && seconds > 0;
+  const bool turns = stance.turned != stance_.turned && seconds > 0;
   if (turns) {
     Animate(delay).Wait(seconds / 2).Scale(facing * width, stance.stretch);
   } else {
     move.Scale(facing * width, stance.stretch);
   }
   move.Eased(ease == Ease::kOvershoot ? Ease::kOut : ease).Turn(stance.lean).Y(stance.sink + lift);
-  turned_ = stance.turned;
+  stance_ = stance;
   return *this;
+}
+
+bool Actor::on_stage() const {
+  // Out in the wings, or below the screen.
+  constexpr float kOffStage = 400;
+  return shown_ != nullptr && std::abs(stance_.forward) < kOffStage && stance_.sink < kOffStage;
 }
 
 Vec2 Actor::face() const {

@@ -44,6 +44,10 @@ class Actor {
   Motion Animate(float delay = 0) { return reel_.Animate(node_, delay); }
 
   const Character& character() const { return character_; }
+  /// Whether it is shown and stands where it can be seen, as last moved.
+  bool on_stage() const;
+  /// Its mark, as far as it last moved forward.
+  float place() const { return mark_ + stance_.forward; }
   float mark() const { return mark_; }
   float size() const { return size_; }
   /// These two as it stands upright on its mark.
@@ -51,6 +55,8 @@ class Actor {
   /// In front of the chest, below the chin: where what the figure makes leaves from, clear of its
   /// own face.
   Vec2 hand() const { return face() + Vec2{240, 200} * size_; }
+  /// The hand in which the drawings hold a weapon, raised in front of the shoulder.
+  Vec2 grip() const { return Vec2{mark_, kFloor} + Vec2{150, -240} * size_; }
 
  private:
   Reel& reel_;
@@ -61,7 +67,7 @@ class Actor {
   Color tint_;
   std::map<std::string, Image*> pictures_;
   Image* shown_ = nullptr;
-  bool turned_ = false;  ///< As last moved.
+  Stance stance_;  ///< As last moved.
 };
 
 }  // namespace velmora::video

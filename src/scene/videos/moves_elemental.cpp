@@ -48,7 +48,8 @@ Fall Erupt(Side& side, const Attack& attack) {
     if (i == 1) Cower(side.enemy());
     side.take.Wait(kStep);
   }
-  Sprout(side, attack.prop, to, 700, 0.45F, Depth::kFront);
+  // Right in front of the victim, up past the chest and clear of the face.
+  Sprout(side, attack.prop, to - 190, 640, 0.45F, Depth::kFront);
   side.take.Wait(0.08F);
   return Fall::kBlownAway;
 }
@@ -66,11 +67,13 @@ Fall Quake(Side& side, const Attack& attack) {
   Flinch(side.enemy(), kCrossing);
   Flinch(side.enemy(), kCrossing + kInterval);
   for (float i = 0; i < 3; ++i) {
+    // Each rolls along the ground up to the victim's chest.
+    const float extent = 420 + 90 * i;
     Ripple(side, attack.color, {from, 560});
-    side.Spawn(attack.prop, {from, 520 + 130 * i})
+    side.Spawn(attack.prop, {from, extent})
         .Scale(0.3F)
         .Over(kCrossing, Ease::kLinear)
-        .Move({side.target().x - 60, 400})
+        .Move({side.target().x - 0.4F * extent, kFloor - 0.42F * extent})
         .Scale(1)
         .Wait(i == 2 ? kHitStop : 0)
         .Vanish(0.1F);
@@ -126,15 +129,19 @@ Fall Storm(Side& side, const Attack& attack) {
 /// Chains shoot from rings in the sky, cross the victim and pull tight.
 Fall Bind(Side& side, const Attack& attack) {
   constexpr float kInterval = 0.2F;
-  constexpr std::array kAngles{35.F, 125.F, 60.F, 100.F};
-  const Vec2 knot = side.target() + Vec2{30, 110};
+  // Steep enough to come from the sky, and slanted enough to pass beside the face.
+  constexpr std::array kAngles{50.F, 130.F, 65.F, 115.F};
+  const Vec2 knot = side.target() + Vec2{30, 70};
 
   WindUp(side, attack.color, 0.55F);
   Release(side, 0);
   Startle(side.enemy());
   for (float left = kAngles.size(); const float angle : kAngles) {
     const Vec2 along = Heading(angle);
-    const Vec2 source = knot - along * ((knot.y - 70) / along.y);
+    // High in the sky, or on the edge of the picture for one from behind the victim.
+    float reach = (knot.y - 70) / along.y;
+    if (along.x < 0) reach = std::min(reach, (knot.x - 600) / along.x);
+    const Vec2 source = knot - along * reach;
     const float stays = kInterval * left-- + 0.3F + kHitStop;
     side.Spawn(kRing.In(attack.color), {source, 220})
         .Scale(0)

@@ -166,7 +166,7 @@ Fall PileOn(Side& side, const Attack& attack) {
         .Scale(1)
         .Vanish(0.05F);
     Jab(side, attack.color, i++, kFlight);
-    Scatter(side, missile, 4, {target, 110, kFlight}, 200);
+    Scatter(side, missile, 4, {target, 110, kFlight}, 150);
     side.take.Wait(kTurn);
   }
   side.take.Wait(0.2F);

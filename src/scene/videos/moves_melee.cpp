@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "scene/style.h"
 #include "scene/videos/effects.h"
 #include "scene/videos/moves.h"
@@ -35,36 +38,48 @@ void Slash(Side& side, Color color, const Cue& cue, float degrees) {
 
 }  // namespace
 
-/// A weapon grows huge, is drawn slowly back and comes down.
+/// The weapon in the hand grows huge, is raised slowly and swung into the victim's body.
 Fall Swing(Side& side, const Attack& attack) {
-  // Behind the swinger, whose head it passes as it is drawn back.
-  const Vec2 grip{side.lead().hand().x, 580};
-  side.Spawn(attack.prop, {.at = grip, .extent = 640, .depth = Depth::kBehind, .pivot = kGrip})
-      .Scale(0.2F)
-      .Over(0.45F, Ease::kOvershoot)
-      .Scale(0.8F)
-      .Turn(12)
-      .Wait(0.25F)
-      .Over(0.5F, Ease::kInOut)
-      .Turn(-50)
-      .Scale(1)
-      .Y(430)
-      .Over(0.2F, Ease::kIn)
-      .Turn(68)
-      .Move({side.target().x - 400, side.target().y + 100})
+  constexpr Stance kDrawnBack{.forward = -50, .lean = -15, .stretch = 1.05F};
+  constexpr Stance kSwung{.forward = 150, .lean = 8};
+  Actor& lead = side.lead();
+  // Where the hand is as the lead stands; leaning moves it the more, the higher it is held.
+  const auto grip = [&](const Stance& stance) {
+    const float height = kFloor - lead.grip().y;
+    return lead.grip() +
+           Vec2{stance.forward + height * std::sin(stance.lean * std::numbers::pi_v<float> / 180),
+                0};
+  };
+  // It starts out slanted forwards, as the drawings hold it, and is raised upright in front of
+  // the face, never across it.
+  Motion weapon = side.Spawn(attack.prop, {.at = grip(kCoiled), .extent = 640, .pivot = kGrip})
+                      .Scale(0.2F)
+                      .Turn(50 + kCoiled.lean)
+                      .Over(0.45F, Ease::kOvershoot)
+                      .Scale(0.8F)
+                      .Turn(42 + kCoiled.lean)
+                      .Wait(0.25F)
+                      .Over(0.5F, Ease::kInOut)
+                      .Move(grip(kDrawnBack))
+                      .Turn(28 + kDrawnBack.lean)
+                      .Scale(1);
+  // Too quick to see but as the slash it leaves, until it stops in the body at chest height.
+  constexpr float kSwing = 0.2F;
+  Motion(weapon).Over(0.04F).Fade(0).Wait(kSwing - 0.04F).Fade(1);
+  weapon.Over(kSwing, Ease::kIn)
+      .Move({grip(kSwung).x, std::max(lead.grip().y, side.target().y)})
+      .Turn(100)
       .Wait(kHitStop)
-      .Over(0.2F)
-      .Turn(125)
       .Vanish();
 
   WindUp(side, attack.color, 0.7F);
-  side.lead().Move({.forward = -50, .lean = -15, .stretch = 1.05F}, 0.5F, Ease::kInOut);
+  lead.Move(kDrawnBack, 0.5F, Ease::kInOut);
   side.take.FrameAll(0.5F);
   Cower(side.enemy());
   side.take.Wait(0.5F);
-  side.lead().Move({.forward = 170, .lean = 17}, 0.2F, Ease::kIn);
-  Slash(side, attack.color, {side.target() - Vec2{130, 60}, 680, 0.1F, Depth::kCast}, -25);
-  side.take.Wait(0.2F);
+  lead.Move(kSwung, kSwing, Ease::kIn);
+  Slash(side, attack.color, {side.target() + Vec2{-100, 20}, 520, 0.1F, Depth::kCast}, -25);
+  side.take.Wait(kSwing);
   return Fall::kKnockedBack;
 }
 
@@ -121,8 +136,8 @@ Fall CutThrough(Side& side, const Attack& attack) {
   side.Frame(target, 1.15F, 0.55F);
   Startle(side.enemy(), 0.1F);
   side.take.Wait(0.5F);
-  Slash(side, attack.color, {target + Vec2{-50, 50}, 640}, -40);
-  Slash(side, kWhite, {target + Vec2{-50, -50}, 640}, 40);
+  Slash(side, attack.color, {target + Vec2{-60, 70}, 500}, -40);
+  Slash(side, kWhite, {target + Vec2{-60, 10}, 500}, 40);
   side.take.Wait(0.08F);
   side.lead().Move(kInTheWings, 0).Move(kUpright, 0.4F, Ease::kOut, 0.3F);
   return Fall::kSpun;
@@ -177,7 +192,8 @@ Fall Blink(Side& side, const Attack& attack) {
 /// The lead springs out of the picture and comes down head first, behind the prop.
 Fall Dive(Side& side, const Attack& attack) {
   Actor& lead = side.lead();
-  const Vec2 head = side.target() - Vec2{0, 110};
+  // It plunges into the chest from in front, clear of the face.
+  const Vec2 head = side.target() - Vec2{110, 0};
 
   lead.Move({.stretch = 0.72F}, 0.45F);
   Gather(side, lead.hand(), attack.color, 0.45F);
@@ -218,8 +234,10 @@ Fall Dive(Side& side, const Attack& attack) {
   return Fall::kFlattened;
 }
 
-/// The lead grows as tall as the screen, and brings a fist down.
+/// The lead grows as tall as the screen, draws back a giant fist and drives it into the victim.
 Fall Tower(Side& side, const Attack& attack) {
+  constexpr Stance kDrawnBack{.lean = -7, .sink = 130};
+  constexpr Stance kPunch{.forward = 90, .lean = 12, .sink = 170};
   Actor& lead = side.lead();
   WindUp(side, attack.color, 0.4F);
   side.take.FrameAll(0.4F);
@@ -234,20 +252,24 @@ Fall Tower(Side& side, const Attack& attack) {
     side.take.Wait(0.28F);
   }
   Cower(side.enemy());
-  giant.Move({.lean = -7, .sink = 130}, 0.35F)
-      .Move({.forward = 90, .lean = 12, .sink = 170}, 0.2F, Ease::kIn, 0.35F);
-  const Vec2 head = side.target() - Vec2{-30, 300};
-  side.Spawn(attack.prop, {{head.x, -250}, 440})
-      .Turn(90)
-      .Over(0.35F)
-      .Y(-60)
+  giant.Move(kDrawnBack, 0.35F).Move(kPunch, 0.2F, Ease::kIn, 0.35F);
+  // The fist grows out of the giant's hand as it is drawn back, and goes with the punch.
+  const Vec2 hand = giant.hand() + Vec2{kDrawnBack.forward, kDrawnBack.sink};
+  const Vec2 blow = side.target() - Vec2{150, -30};
+  side.Spawn(attack.prop, {hand - Vec2{200, 40}, 400})
+      .Scale(0.3F)
+      .Turn(-10)
+      .Over(0.35F, Ease::kOvershoot)
+      .Scale(0.75F)
+      .Move(hand - Vec2{260, 60})
       .Over(0.2F, Ease::kIn)
-      .Move(head)
+      .Move(blow)
+      .Scale(1)
+      .Turn(0)
       .Wait(kHitStop)
-      .Over(0.1F)
-      .Y(head.y + 160)
       .Over(0.3F, Ease::kIn)
-      .Y(-300)
+      .Move(hand - Vec2{200, 40})
+      .Scale(0.4F)
       .Vanish(0);
   side.take.Wait(0.55F);
 

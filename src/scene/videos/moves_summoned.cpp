@@ -42,15 +42,16 @@ Fall Stampede(Side& side, const Attack& attack) {
   for (Actor& actor : side.team) actor.Move({.lean = 4}, 0.14F);
   side.take.FrameAll(0.25F);
   SpeedLines(side, chase + kHitStop);
-  const float landing = 60;
-  const float strike = std::max(target.x - 150, landing + 150);
+  // They go for the body, low, their heads at the chest, and come down on the near side of it.
+  const float strike = target.x - 210;
+  const float landing = std::min(60.F, strike - 220);
   Startle(side.enemy());
   for (float i = 0; i < kBeasts; ++i) {
     const bool last = i + 1 == kBeasts;
-    const float y = target.y + (last ? 0 : 120 * Strewn(i));
+    const float y = target.y + (last ? 80 : 90 + 40 * Strewn(i));
     const float delay = i * kInterval;
     // Low past its master, below his face.
-    side.Spawn(attack.prop, {{-860, 760}, last ? 520.F : 360.F, delay})
+    side.Spawn(attack.prop, {{-860, 760}, last ? 420.F : 320.F, delay})
         .Turn(-10)
         .Over(kLeap)
         .Arc({landing, 760}, 690)
@@ -58,11 +59,11 @@ Fall Stampede(Side& side, const Attack& attack) {
         .Wait(0)
         .Turn(-28)
         .Over(kLeap)
-        .Arc({strike, y}, y - 70)
+        .Arc({strike, y}, y - 40)
         .Turn(6)
         .Wait(last ? kHitStop : 0.03F)
-        .Over(0.3F, Ease::kLinear)
-        .Move({940, y + 100})
+        .Over(0.3F, Ease::kIn)
+        .Move({strike - 120, y + 450})
         .Vanish(0);
     if (last) break;
     Smack(side, attack.color, {{target.x, y}, 220, delay + 2 * kLeap});

@@ -7,8 +7,9 @@ namespace velmora::video {
 Fall Hurl(Side& side, const Attack& attack) {
   constexpr float kCharge = 0.85F;
   constexpr float kFlight = 0.28F;
-  const Vec2 hand = side.lead().hand() + Vec2{160, 0};
-  const Vec2 end = side.target() - Vec2{110, 0};
+  const Vec2 hand = side.lead().hand() + Vec2{110, 0};
+  // Its front reaches the chest.
+  const Vec2 end = side.target() - Vec2{230, -30};
   const float spin = attack.prop.spin;
 
   Motion missile = side.Spawn(attack.prop, {hand, 400}).Scale(0.1F);
@@ -16,7 +17,7 @@ Fall Hurl(Side& side, const Attack& attack) {
   for (const float scale : {0.3F, 0.5F, 0.7F}) {
     missile.Over(kCharge / 3, Ease::kOvershoot).Scale(scale);
   }
-  missile.Over(kFlight, Ease::kLinear).Move(end).Scale(1.1F).Wait(kHitStop).Vanish(0.08F);
+  missile.Over(kFlight, Ease::kLinear).Move(end).Scale(1).Wait(kHitStop).Vanish(0.08F);
 
   WindUp(side, attack.color, kCharge);
   Release(side, kFlight);
@@ -61,7 +62,9 @@ Fall Volley(Side& side, const Attack& attack) {
 
 /// Something heavy is tossed out of sight, and comes down much later.
 Fall Lob(Side& side, const Attack& attack) {
-  const Vec2 head = side.target() - Vec2{-30, 230};
+  // It comes down on the crown, not over the face, and bounces off the way it came.
+  const Actor& victim = side.enemy().lead();
+  const Vec2 head = victim.face() * Vec2{-1, 1} - Vec2{0, 300 * victim.size()};
   side.Spawn(attack.prop, {side.lead().hand(), 360})
       .Scale(0.1F)
       .Over(0.55F, Ease::kOvershoot)
@@ -75,10 +78,8 @@ Fall Lob(Side& side, const Attack& attack) {
       .Over(0.25F, Ease::kIn)
       .Move(head)
       .Wait(kHitStop)
-      .Over(0.1F)
-      .Y(head.y + 200)
       .Over(0.5F)
-      .Arc({0, 950}, 200)
+      .Arc({head.x - 420, 950}, head.y - 160)
       .Turn(0)
       .Vanish(0);
 
@@ -119,14 +120,20 @@ Fall Whirl(Side& side, const Attack& attack) {
   constexpr float kSways = 6;
   constexpr float kSway = 0.17F;
   constexpr float kCharge = 0.65F;
-  // Its wide top stays clear of the face of whoever raises it.
-  const float from = side.lead().hand().x + 230;
-  const float to = side.target().x - 130;
+  // It grows between the two, its wide top clear of both faces; then its foot lashes out at the
+  // victim's body while its top leans away from the face.
+  const float between = (side.lead().face().x + side.target().x) / 2;
+  const float from = between + 20;
+  const float to = between + 60;
+  constexpr float kLash = 0.12F;
 
   Motion wind = side.Spawn(attack.prop, {.at = {from, 730}, .extent = 660, .pivot = {0, 0.5F}});
-  wind.Scale(0.1F).Over(kCharge, Ease::kOvershoot).Scale(0.65F, 0.75F);
+  wind.Scale(0.1F).Over(kCharge, Ease::kOvershoot).Scale(0.6F, 0.75F);
   WindUp(side, attack.color, kCharge);
-  Release(side, kSways * kSway);
+  // Urging it on from where they stand, rather than lunging into it.
+  for (Actor& actor : side.team) actor.Move({.lean = 4}, 0.14F);
+  side.take.FrameAll(0.25F);
+  SpeedLines(side, kSways * kSway + kLash + kHitStop);
   side.take.Shake(0.5F, kSways * kSway);
   Cower(side.enemy());
 
@@ -136,12 +143,15 @@ Fall Whirl(Side& side, const Attack& attack) {
     const float x = from + (to - from) * way * way;
     wind.Over(kSway, Ease::kInOut)
         .Turn(8 * Alternating(i))
-        .Scale(0.7F + 0.3F * way, 0.75F + 0.25F * way);
+        .Scale(0.6F + 0.2F * way, 0.75F + 0.25F * way);
     wind.Eased(Ease::kLinear).X(x);
     Scatter(side, attack.debris, 3 + Alternating(i), {{x, 600 - 60 * i}, 56}, 200);
     side.take.Wait(kSway);
   }
-  wind.Wait(kHitStop).Over(0.45F, Ease::kIn).Move({950, 500}).Turn(25).Vanish(0);
+  wind.Over(kLash, Ease::kIn).X(side.target().x - 110).Turn(-22);
+  side.take.Wait(kLash);
+  // It blows itself out against the victim.
+  wind.Wait(kHitStop).Over(0.3F, Ease::kIn).Scale(0.2F, 1.1F).Fade(0);
   return Fall::kSpun;
 }
 

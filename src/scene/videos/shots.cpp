@@ -24,7 +24,8 @@ Color Darkened(Color color) {
 void Topple(Actor& actor, Fall fall, float reach) {
   switch (fall) {
     case Fall::kKnockedBack:
-      actor.Move({.forward = -120 * reach, .lean = -26, .stretch = 1.06F}, 0.2F)
+      // Reeling back leans the head further than it moves the feet.
+      actor.Move({.forward = -50 * reach, .lean = -12, .stretch = 1.06F}, 0.2F)
           .Move({.forward = -40 * reach, .lean = 8, .stretch = 0.93F}, 0.35F, Ease::kInOut, 0.25F);
       break;
     case Fall::kFlattened:
@@ -43,7 +44,8 @@ void Topple(Actor& actor, Fall fall, float reach) {
       }
       break;
     case Fall::kBlownAway:
-      actor.Move({.forward = -760, .lean = -40}, 0.35F, Ease::kLinear);
+      // Clean out of the picture, not left at its edge.
+      actor.Move({.forward = -900, .lean = -40}, 0.35F, Ease::kLinear);
       actor.Move(kBelowScreen, 0, Ease::kOut, 0.5F);
       break;
   }
@@ -55,7 +57,12 @@ void Land(Side& side, const Attack& attack, Fall fall) {
   for (Actor& victim : side.enemy().team) victim.Show(&Faces::beaten).Move(kCowering, 0.04F);
   Smack(side, attack.color, {target + Vec2{30, -40}, 580, 0, Depth::kBehind});
   Smack(side, attack.color, {target + Vec2{-10, 30}, 200});
-  take.Flash();
+  // The blow lights up the one it strikes, and not the whole picture.
+  side.Spawn(kGlow.In(kWhite), {target + Vec2{60, -60}, 400, 0, Depth::kBehind})
+      .Scale(0.6F)
+      .Over(0.22F)
+      .Scale(1)
+      .Vanish(0.1F);
   side.Frame(target - Vec2{0, 100}, 1.15F, 0.05F, Ease::kOut);
   take.Wait(kHitStop);
 
@@ -65,9 +72,10 @@ void Land(Side& side, const Attack& attack, Fall fall) {
     Topple(victim, fall, reach);
     reach *= 0.9F;
   }
-  // What the blow sends flying goes on the way it was going, away from whoever struck it.
+  // What the blow sends flying goes on the way it was going, away from whoever struck it, and
+  // rather down past the body than up over the face.
   Ripple(side, attack.color, {target + Vec2{90, 0}, 460, 0.08F});
-  Scatter(side, attack.debris, 12, {target + Vec2{40, 0}, 76}, 200);
+  Scatter(side, attack.debris, 12, {target + Vec2{40, 0}, 76}, 140, 20);
   take.Shake(1, 0.5F);
   take.FrameAll(0.45F);
   take.Wait(kFallSeconds);
@@ -135,6 +143,8 @@ void Fizzle(Take& take, const Attack& attack) {
       .Vanish(0);
   take.Wait(0.62F);
   Poof(hero, kSoot, {end, 170});
+  // Back to the whole picture, as the hero shrinks back from it.
+  take.FrameAll(0.3F);
   Cower(hero);
   take.Wait(0.42F);
 }
@@ -164,9 +174,12 @@ void CutIn(Side& side, const Prop& prop, Color color) {
         .Hide(kCutInSeconds);
     mark += 255;
   }
-  const float extent = prop.thin() ? std::min(620.F, 2.5F * prop.extent()) : 460;
+  // Smaller beside a team, whose faces take more of the screen.
+  const float extent = prop.thin() ? std::min(620.F, 2.5F * prop.extent()) : 460 - 60 * spread;
   const float slant = prop.thin() ? 30 : 0;
-  const Cue floating{kPropCentre + Vec2{110 * spread, 0}, extent, 0.1F, kDepth};
+  // Beside a team, as far over as keeps it whole on the screen as it swells.
+  const float across = std::min(kPropCentre.x + 110 * spread, kScreenCentre.x - 0.55F * extent);
+  const Cue floating{{across, kPropCentre.y}, extent, 0.1F, kDepth};
   const Cue standing{{kPropCentre.x, kFloor + 20}, prop.extent() * 1.05F, 0.1F, kDepth, {0, 0.5F}};
   side.Spawn(prop, prop.is_cut ? standing : floating)
       .Scale(0.2F)

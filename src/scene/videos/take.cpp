@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/style.h"
 #include "scene/widgets.h"
 
 namespace velmora::video {
@@ -26,7 +27,7 @@ struct Formation {
 /// For teams of one, two and three. The last of a team stands far enough in that, slumped in
 /// defeat or knocked back, its head stays in the picture.
 constexpr std::array<Formation, 3> kFormations{
-    {{-385, 0, 1}, {-250, 230, 0.88F}, {-140, 185, 0.78F}}};
+    {{-385, 0, 1}, {-250, 230, 0.88F}, {-120, 185, 0.78F}}};
 
 }  // namespace
 
@@ -64,16 +65,43 @@ Motion Side::SpawnPlate(Color color, Vec2 centre, Vec2 size, Depth depth) {
 }
 
 void Side::Frame(Vec2 focus, float zoom, float seconds, Ease ease) {
+  // The camera closes in no further than keeps everyone who stands in the shot inside it: their
+  // heads, and all but the edge of their shoulders.
+  constexpr float kShoulders = 0.36F;
+  constexpr float kHeadroom = 0.92F;
+  float left = kScreenCentre.x;
+  float right = -left;
+  float top = kScreenSize.y;
+  for (Side* side : {&take.hero, &take.rival}) {
+    for (const Actor& actor : side->team) {
+      if (!actor.on_stage()) continue;
+      const float x = actor.place() * side->facing_;
+      const float half = style::kFigureSize.x * actor.size() * kShoulders;
+      left = std::min(left, x - half);
+      right = std::max(right, x + half);
+      top = std::min(top, kFloor - style::kFigureSize.y * actor.size() * kHeadroom);
+    }
+  }
+  if (right > left) zoom = std::min(zoom, kScreenSize.x / (right - left));
+  zoom = std::max(zoom, 1.F);
   const Vec2 slack = kScreenCentre * (1 - 1 / zoom);
-  const Vec2 offset{std::clamp(focus.x * facing_, -slack.x, slack.x),
-                    std::clamp(focus.y - kMiddle.y, -slack.y, slack.y)};
+  const Vec2 seen = kScreenCentre * (1 / zoom);
+  // Within the backdrop first, then around those in the shot.
+  const auto within = [](float value, float low, float high, float limit) {
+    return std::clamp(std::clamp(value, low, std::max(low, high)), -limit, limit);
+  };
+  const Vec2 offset{within(focus.x * facing_, right - seen.x, left + seen.x, slack.x),
+                    within(focus.y - kMiddle.y, -slack.y, top - kMiddle.y + seen.y, slack.y)};
   take.reel_.Animate(take.lens_).Over(seconds, ease).Scale(zoom);
   take.reel_.Animate(take.world_).Over(seconds, ease).Move(offset * -1);
 }
 
 Side& Side::enemy() { return this == &take.hero ? take.rival : take.hero; }
 
-Vec2 Side::target() { return enemy().lead().face() * Vec2{-1, 1} + Vec2{-30, 50}; }
+Vec2 Side::target() {
+  const Actor& victim = enemy().lead();
+  return victim.face() * Vec2{-1, 1} + Vec2{-30, 170 * victim.size()};
+}
 
 Take::Take(Node& canvas, std::string backdrop)
     : shaker_(canvas.Add(kScreenCentre)),

@@ -48,7 +48,7 @@ class Side {
 
   Actor& lead() { return team.at(0); }
   Side& enemy();
-  /// Where blows land on the enemy's lead.
+  /// Where blows land on the enemy's lead: the chest, below the chin.
   Vec2 target();
 
   Take& take;
