@@ -76,7 +76,8 @@ fi
 # start_display WIDTHxHEIGHTxDEPTH: a private X server of one screen, as DISPLAY.
 start_display() {
   rm -f "$scratch/display"
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "$1" -fbdir "$scratch" -nolisten tcp -noreset \
+    3>"$scratch/display" 2>/dev/null &
   xvfb=$!
   eventually test -s "$scratch/display"
   DISPLAY=:$(<"$scratch/display")
@@ -215,11 +216,25 @@ first_shown() {
     "$scratch/xev"
 }
 
-# Screens of 16 and 30 bits, whose pixels are not of four bytes, and one wider than the renderer's
+# lit X Y: whether the screen's pixel there is other than black.
+lit() {
+  python3 - "$scratch/Xvfb_screen0" "$1" "$2" <<'PYTHON'
+import struct
+import sys
+
+screen = open(sys.argv[1], "rb")
+header = struct.unpack(">25I", screen.read(100))  # The XWD format.
+start, stride, size = header[0] + header[19] * 12, header[12], header[11] // 8
+screen.seek(start + int(sys.argv[3]) * stride + int(sys.argv[2]) * size)
+sys.exit(0 if any(screen.read(size)) else 1)
+PYTHON
+}
+
+# Screens of 16 and 30 bits, whose pixels are not of four bytes, and wider than the renderer's
 # largest texture: the game plays and saves on each, and its window keeps the id that it was first
 # shown under. Only where the pixels are not of four bytes does it draw into the window, and it says
-# so once.
-for screen in 1280x900x16 1280x900x30 20000x11250x24; do
+# so once. A window too wide for a texture is drawn all across.
+for screen in 1280x900x16 1280x900x30 20000x11250x24 20000x11250x16; do
   wait "$xvfb" 2>/dev/null || true
   start_display "$screen"
   xev -root -event substructure >"$scratch/xev" 2>/dev/null &
@@ -236,6 +251,10 @@ for screen in 1280x900x16 1280x900x30 20000x11250x24; do
     sleep 2
   fi
   tap $((805 * scale / 1000)) $((590 * scale / 1000))
+  if ((scale > 1000)); then
+    # The right end of the dialogue's panel.
+    eventually lit 19000 9218
+  fi
   end_by TERM
   saved '"lang":"fra"' || fail "the language chosen at $screen was not saved"
   kill "$watcher"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "platform/sdl/surfaces.h"
 
@@ -91,13 +92,18 @@ Painter::OffScreen Painter::DrawOffScreen(const Frame& frame, SDL_Point output) 
   return drawn;
 }
 
-int Painter::ShrinkFactor(SDL_Point output) const {
+SDL_Point Painter::LargestTexture() const {
+  constexpr int kUnlimited = std::numeric_limits<int>::max();
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) != 0) return 1;
-  const auto fits = [&info](int limit, int size) { return limit == 0 || size <= limit; };
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return {kUnlimited, kUnlimited};
+  const auto limit = [](int most) { return most > 0 ? most : kUnlimited; };
+  return {limit(info.max_texture_width), limit(info.max_texture_height)};
+}
+
+int Painter::ShrinkFactor(SDL_Point output) const {
+  const SDL_Point most = LargestTexture();
   int factor = 1;
-  for (SDL_Rect area = Letterbox(output).area;
-       !fits(info.max_texture_width, area.w) || !fits(info.max_texture_height, area.h);
+  for (SDL_Rect area = Letterbox(output).area; area.w > most.x || area.h > most.y;
        area = Letterbox({output.x / factor, output.y / factor}).area) {
     ++factor;
   }
@@ -238,7 +244,25 @@ void Painter::Stretch(SDL_Texture& composed, const SDL_Rect& area, SDL_Point out
   // At a whole multiple, repeating each pixel is as faithful as blending, at a part of the cost.
   const bool whole = area.w % size.x == 0 && area.h % size.y == 0;
   SDL_SetTextureScaleMode(&composed, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  SDL_RenderCopy(renderer_, &composed, nullptr, &area);
+  const SDL_Point most = LargestTexture();
+  if (!whole || (area.w <= most.x && area.h <= most.y)) {
+    SDL_RenderCopy(renderer_, &composed, nullptr, &area);
+    return;
+  }
+  // The renderer's viewport is no larger than its largest texture, and what is drawn across more
+  // is squeezed into it: the area is filled in tiles that fit, each of whole composed pixels.
+  const int factor = area.w / size.x;
+  const SDL_Point tile{std::max(1, most.x / factor), std::max(1, most.y / factor)};
+  for (int y = 0; y < size.y; y += tile.y) {
+    for (int x = 0; x < size.x; x += tile.x) {
+      const SDL_Rect from{x, y, std::min(tile.x, size.x - x), std::min(tile.y, size.y - y)};
+      const SDL_Rect to{area.x + x * factor, area.y + y * factor, from.w * factor, from.h * factor};
+      SDL_RenderSetViewport(renderer_, &to);
+      const SDL_Rect inside{0, 0, to.w, to.h};
+      SDL_RenderCopy(renderer_, &composed, &from, &inside);
+    }
+  }
+  SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void Painter::Draw(const DrawItem& item, const DrawnPicture& picture) {

@@ -47,6 +47,8 @@ class Painter {
   FontMetrics& font_metrics() { return fonts_; }
 
  private:
+  /// In pixels across and down.
+  SDL_Point LargestTexture() const;
   /// The least whole factor by which a window of `output` pixels must be shrunk for its frame to
   /// fit in one of the renderer's textures.
   int ShrinkFactor(SDL_Point output) const;
