@@ -9,7 +9,8 @@ namespace {
 constexpr float kSeconds = 1.7F;
 constexpr Vec2 kEmblemCentre{40, 210};
 constexpr Stance kSlumped{.forward = -20, .lean = 7, .stretch = 0.94F, .sink = 50};
-constexpr Stance kSprawled{.lean = -6, .stretch = 0.95F, .sink = 170};
+/// The lowest that a face may come down to and still be seen whole, chin and all.
+constexpr float kLowestFace = 530;
 constexpr Color kPine = Rgb(0x5fae4a);
 
 /// What the end of a fight looks like where it is fought. The medal and the cloud stay; the light
@@ -58,8 +59,15 @@ const Weather& WeatherOf(const Setting& setting) {
 /// up behind him, and he comes no nearer the other side than a hand's breadth.
 constexpr float kMiddleMark = -130;
 
-/// How far the side can stride in: a team that already fills its half stays where it is.
-float StrideOf(Side& side) { return std::max(0.F, kMiddleMark - side.lead().mark()); }
+/// How near the faces of the two leads may come.
+constexpr float kFaceToFace = 380;
+
+/// How far the side can stride in: a team that already fills its half stays where it is, and no
+/// one strides into a team that fills the other half.
+float StrideOf(Side& side) {
+  const float apart = -side.enemy().lead().face().x - side.lead().face().x;
+  return std::max(0.F, std::min(kMiddleMark - side.lead().mark(), apart - kFaceToFace));
+}
 
 /// Hops for joy where they stand, or first strides `forward` into the middle.
 void Cheer(Side& side, float forward = 20) {
@@ -83,15 +91,15 @@ void Slump(Side& side) {
   }
 }
 
-/// Down on the ground, which opens the sky over them: each sinks until the face is as low as it
-/// can go and still be seen whole.
+/// How far a figure sinks to go down by `depth`, or less if its face would come below the lowest.
+float SinkOf(const Actor& actor, float depth) {
+  return std::clamp(kLowestFace - actor.face().y, kSlumped.sink, depth);
+}
+
+/// Down on the ground, as low as the face can go, which opens the sky over them.
 void KnockDown(Side& side) {
-  constexpr float kFaceDownTo = 560;
   for (float delay = 0; Actor & actor : side.team) {
-    const Stance floored{.forward = -20,
-                         .lean = 4,
-                         .stretch = 0.95F,
-                         .sink = std::max(kSlumped.sink, kFaceDownTo - actor.face().y)};
+    const Stance floored{.forward = -20, .lean = 4, .stretch = 0.95F, .sink = SinkOf(actor, 720)};
     actor.Move(floored, 0.35F, Ease::kOvershoot, delay);
     actor.Animate(delay).Over(0.4F).Shade(0.84F);
     delay += 0.08F;
@@ -102,6 +110,11 @@ void KnockDown(Side& side) {
 Vec2 OverTheTeam(Side& side, float height) {
   const float middle = (side.team.front().mark() + side.team.back().mark()) / 2;
   return {middle + 20, std::max(90.F, side.lead().face().y - height)};
+}
+
+/// `at`, or further out if the lead of the losing team stands so far in that his face is there.
+Vec2 BeforeTheTeam(Side& side, Vec2 at) {
+  return {std::max(at.x, side.lead().face().x + 250), at.y};
 }
 
 /// What the losers' own cloud looks like where they lost.
@@ -150,7 +163,7 @@ void Crowned(Take& take, const Weather& weather, const Prop& medal) {
       .Scale(1)
       .Turn(0);
   Scatter(hero, kSpark.In(weather.light), 8, {kEmblemCentre, 70, 0.3F, Depth::kCast});
-  hero.Frame({0, 400}, 1.05F, kSeconds);
+  hero.Frame({-100, 400}, 1.05F, kSeconds);
 }
 
 /// Dusk falls; the losers are down, and the medal goes up from the winner's hand like a rocket
@@ -198,7 +211,7 @@ void HeldUp(Take& take, const Weather& weather, const Prop& medal) {
       .Turn(-3);
   for (std::size_t burst = 0; burst < 2; ++burst) {
     Scatter(hero, weather.shower.In(weather.colours.at(burst)), 10,
-            {held - Vec2{0, 60}, 40, 0.55F + 0.45F * static_cast<float>(burst)}, 150, -90);
+            {held - Vec2{0, 60}, 40, 0.55F + 0.45F * static_cast<float>(burst)}, 100, -75);
   }
   Shower(hero, weather.shower, weather.colours, kSeconds);
 }
@@ -227,28 +240,28 @@ void RisingSun(Take& take, const Weather& weather, const Prop& medal) {
 
 /// A storm of their own over the slumped team, and the medal drops into a puddle before them.
 void RainedOn(Side& side, const Weather& weather, const Prop& medal) {
-  constexpr Vec2 kPuddle{-30, 580};
+  const Vec2 puddle = BeforeTheTeam(side, {-30, 580});
   Cheer(side.enemy());
   Slump(side);
   const Vec2 over = OverTheTeam(side, 200);
   Drizzle(side, over + Vec2{-90, 10}, kSeconds, RainOf(weather));
   Drizzle(side, over + Vec2{140, -30}, kSeconds, RainOf(weather));
   for (float ring = 0; ring < 2; ++ring) {
-    side.Spawn(kRing.In(kWater), {kPuddle + Vec2{0, 120}, 380, 0.5F + 0.4F * ring, Depth::kBehind})
+    side.Spawn(kRing.In(kWater), {puddle + Vec2{0, 120}, 380, 0.5F + 0.4F * ring, Depth::kBehind})
         .Scale(0.2F, 0.06F)
         .Over(0.8F)
         .Scale(1, 0.22F)
         .Eased(Ease::kIn)
         .Fade(0.15F);
   }
-  side.Spawn(medal, {.at = {kPuddle.x, -160}, .delay = 0.2F})
+  side.Spawn(medal, {.at = {puddle.x, -160}, .delay = 0.2F})
       .Over(0.35F, Ease::kIn)
-      .Y(kPuddle.y)
+      .Y(puddle.y)
       .Over(0.2F)
-      .Y(kPuddle.y - 40)
+      .Y(puddle.y - 40)
       .Turn(-8)
       .Over(0.3F, Ease::kOvershoot)
-      .Y(kPuddle.y)
+      .Y(puddle.y)
       .Turn(-16);
 }
 
@@ -258,10 +271,11 @@ void Flattened(Side& side, const Weather& weather, const Prop& medal) {
   constexpr float kRound = 0.6F;
   Cheer(side.enemy());
   for (float delay = 0; Actor & actor : side.team) {
-    actor.Move(kSprawled, 0.3F, Ease::kOvershoot, delay);
+    const Stance sprawled{.lean = -6, .stretch = 0.95F, .sink = SinkOf(actor, 170)};
+    actor.Move(sprawled, 0.3F, Ease::kOvershoot, delay);
     actor.Animate(delay).Over(0.4F).Shade(0.86F);
     // Three stars go round over the head, each a third of the way behind the last.
-    const Vec2 head = actor.face() + Vec2{-30, kSprawled.sink - 150 * actor.size()};
+    const Vec2 head = actor.face() + Vec2{-30, sprawled.sink - 150 * actor.size()};
     for (float star = 0; star < 3; ++star) {
       Motion circling = side.Spawn(kStar.In(kSun), {head, 46, 0.35F + delay});
       for (float step = 1; 0.35F + delay + step * kRound / 6 <= kSeconds; ++step) {
@@ -320,15 +334,15 @@ void Outshone(Side& side, const Weather& weather, const Prop& medal) {
 /// The winner strides in with a gust at his back that bowls the losers over: the cloud is blown
 /// out over the middle, what it lets fall streams past, and the medal rolls in along the ground.
 void Windswept(Side& side, const Weather& weather, const Prop& medal) {
-  constexpr Stance kBowled{.forward = 10, .lean = 10, .stretch = 0.95F, .sink = 120};
-  constexpr Stance kBuffeted{.lean = 5, .stretch = 0.97F, .sink = 110};
   Side& winner = side.enemy();
   Cheer(winner, StrideOf(winner));
   SpeedLines(side, kSeconds, Depth::kBehind);
   for (float delay = 0; Actor & actor : side.team) {
-    actor.Move(kBowled, 0.3F, Ease::kOut, delay)
-        .Move(kBuffeted, 0.4F, Ease::kInOut, delay + 0.4F)
-        .Move(kBowled, 0.5F, Ease::kInOut, delay + 0.9F);
+    const Stance bowled{.forward = 10, .lean = 10, .stretch = 0.95F, .sink = SinkOf(actor, 120)};
+    const Stance buffeted{.lean = 5, .stretch = 0.97F, .sink = bowled.sink - 10};
+    actor.Move(bowled, 0.3F, Ease::kOut, delay)
+        .Move(buffeted, 0.4F, Ease::kInOut, delay + 0.4F)
+        .Move(bowled, 0.5F, Ease::kInOut, delay + 0.9F);
     actor.Animate().Over(0.5F).Shade(0.8F);
     delay += 0.1F;
   }
@@ -356,10 +370,11 @@ void Windswept(Side& side, const Weather& weather, const Prop& medal) {
       .X(kBlownTo.x)
       .Scale(1.35F, 0.72F);
   // The medal rolls in on its edge and topples over before the losers.
+  const Vec2 rest = BeforeTheTeam(side, {-60, 570});
   side.Spawn(medal, {.at = {760, 560}, .delay = 0.25F})
       .Scale(0.85F)
       .Over(0.6F)
-      .Move({-60, 570})
+      .Move(rest)
       .Turn(-700)
       .Over(0.35F, Ease::kOvershoot)
       .Turn(-696);
