@@ -581,7 +581,7 @@ std::string FaultOfFaces(const std::vector<Shown>& frame,
   constexpr float kNarrowest = 2.F / 3;
   // What enters or leaves crosses the edge of the frame in a few frames.
   constexpr int kCrossing = 6;
-  constexpr float kFigureCut = 0.2F;
+  constexpr float kFigureCut = 0.15F;
   constexpr float kHeadCut = 0.05F;
   constexpr float kTechniqueCut = 0.5F;
   std::vector<Face> faces;

@@ -78,6 +78,13 @@ Actor& Actor::Move(const Stance& stance, float seconds, Ease ease, float delay) 
   return *this;
 }
 
+float Actor::place() const {
+  constexpr float kMiddle = 0.5F;
+  return mark_ + stance_.forward +
+         std::sin(stance_.lean * std::numbers::pi_v<float> / 180) * style::kFigureSize.y * size_ *
+             kMiddle;
+}
+
 bool Actor::on_stage() const {
   // Out in the wings, or below the screen.
   constexpr float kOffStage = 400;

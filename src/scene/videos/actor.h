@@ -46,8 +46,8 @@ class Actor {
   const Character& character() const { return character_; }
   /// Whether it is shown and stands where it can be seen, as last moved.
   bool on_stage() const;
-  /// Its mark, as far as it last moved forward.
-  float place() const { return mark_ + stance_.forward; }
+  /// How far across its middle is, as last moved: leaning takes the head and shoulders along.
+  float place() const;
   float mark() const { return mark_; }
   float size() const { return size_; }
   /// These two as it stands upright on its mark.

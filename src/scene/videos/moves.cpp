@@ -5,7 +5,11 @@
 namespace velmora::video {
 
 void WindUp(Side& side, Color color, float seconds) {
-  for (Actor& actor : side.team) actor.Move(kCoiled, seconds);
+  // A team coils where it stands, as one, so that the last of them stays clear of the edge of
+  // the picture and the others clear of each other's faces.
+  Stance coiled = kCoiled;
+  if (side.team.size() > 1) coiled.forward = 0;
+  for (Actor& actor : side.team) actor.Move(coiled, seconds);
   Gather(side, side.lead().hand(), color, seconds);
   side.Frame(side.lead().hand(), 1.2F, seconds);
   side.take.Wait(seconds);
@@ -27,7 +31,10 @@ void Flinch(Side& side, float delay) {
 
 void Cower(Side& side) {
   Startle(side);
-  for (Actor& actor : side.team) actor.Move(kCowering, 0.25F);
+  // A team shrinks back where it stands, as it coils.
+  Stance cowering = kCowering;
+  if (side.team.size() > 1) cowering.forward = 0;
+  for (Actor& actor : side.team) actor.Move(cowering, 0.25F);
 }
 
 }  // namespace velmora::video
