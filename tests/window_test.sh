@@ -19,13 +19,7 @@ fail() {
   exit 1
 }
 
-eventually() {
-  for _ in {1..600}; do
-    if "$@"; then return; fi
-    sleep 0.1
-  done
-  fail "timed out on: $*"
-}
+source "$(dirname "$0")/support/eventually.sh"
 
 # refuses MESSAGE PROGRAM: it must end by itself, saying why.
 refuses() {
