@@ -5,6 +5,7 @@
 #include "app/save_file.h"
 #include "platform/file_storage.h"
 #include "platform/quit_signals.h"
+#include "platform/sdl/fonts.h"
 #include "platform/sdl/main_loop.h"
 #include "platform/system_services.h"
 #include "scene/house_adverts.h"
@@ -27,14 +28,14 @@ class NoticeOnly : public Application {
 };
 
 /// Says that the game is already running, and touches no file.
-void ShowAlreadyRunning(const Storage& storage, sdl::Window& window, Log& log,
+void ShowAlreadyRunning(const Storage& storage, sdl::Window& window, FontMetrics& text, Log& log,
                         const QuitSignals& signals) {
   Stage stage;
   NoticeOnly notice(stage);
   // The first copy plays the music.
   sdl::MusicLoop silence({}, log);
   sdl::MainLoop loop(notice, stage, window, silence);
-  BuildAlreadyRunning(stage, LanguageOfSave(storage), [&loop] { loop.End(); });
+  BuildAlreadyRunning(stage, LanguageOfSave(storage), text, [&loop] { loop.End(); });
   loop.Run(signals);
 }
 
@@ -43,12 +44,13 @@ int Play(Log& log) {
   const std::filesystem::path folder = UserDataFolder("velmora");
   const Assets assets = Assets::OfThisProgram();
   sdl::Window window("Velmora", "icons/app", assets, log);
+  sdl::Fonts fonts(assets);
   FileStorage storage(folder);
 
   const FolderLock lock = FolderLock::Take(folder);
   if (lock.outcome() == FolderLock::Outcome::kHeldElsewhere) {
     log.Error("the game is already running on " + folder.string());
-    ShowAlreadyRunning(storage, window, log, signals);
+    ShowAlreadyRunning(storage, window, fonts, log, signals);
     return EXIT_FAILURE;
   }
   // Saves are written as ever; only nothing stops a second copy from writing over this one's.
@@ -64,7 +66,7 @@ int Play(Log& log) {
   SeededRandom random(std::random_device{}());
   InterfaceReachability reachability;
   HouseAdverts ads(stage);
-  VelmoraApp app(stage, {log, storage, links, random, reachability, music, ads});
+  VelmoraApp app(stage, {log, storage, links, random, reachability, music, ads, fonts});
   if (unguarded) app.game().TellUnguarded(folder);
 
   return sdl::MainLoop(app, stage, window, music).Run(signals) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -363,7 +363,7 @@ TEST(SaveFile, NoticesFitTheirPanelsInEveryLanguage) {
     for (const std::string_view lang : {"none", "rus", "eng", "portu", "spa", "fra"}) {
       for (const std::string& path : paths) {
         SCOPED_TRACE(path.size());
-        notice.Show(FindLanguage(lang), *told, path);
+        notice.Show(FindLanguage(lang), *told, path, fonts);
         for (const PlacedNode& placed : stage.View()) {
           const auto* label = dynamic_cast<const Label*>(placed.node);
           if (label == nullptr) continue;
@@ -378,6 +378,63 @@ TEST(SaveFile, NoticesFitTheirPanelsInEveryLanguage) {
           EXPECT_TRUE(layout.lines.back().ends_with("VKD.json.damaged-12")) << shown;
         }
       }
+    }
+  }
+}
+
+TEST(SaveFile, NoticeInEveryLanguageGivesEachRowTheRoomItsTextTakes) {
+  Stage stage;
+  BuildNotice(stage, [] {});
+  const NoticeRefs notice(stage, NodeIndex(stage));
+  sdl::Fonts fonts(Assets::OfThisProgram());
+  for (const Notice* told :
+       {&kSaveMovedAside, &kSaveInTheWay, &kSaveUnreadable, &kSaveDamagedInPlace, &kSaveFailed,
+        &kSaveFailedOnClosing, &kUnguarded, &kAlreadyRunning}) {
+    for (const std::string path :
+         {"", "/home/marguerite-delacroix/.local/share/velmora/VKD.json"}) {
+      SCOPED_TRACE(std::string(told->title.In(Language::kEng)) +
+                   (path.empty() ? "" : " with its file"));
+      notice.Show(std::nullopt, *told, path, fonts);
+      // From the top down: where each row's text ends and where the next thing begins.
+      std::map<std::string, std::pair<float, float>> spans;
+      for (const PlacedNode& placed : stage.View()) {
+        const float top = placed.placement.centre.y - placed.node->size.y / 2;
+        float bottom = placed.placement.centre.y + placed.node->size.y / 2;
+        if (const auto* label = dynamic_cast<const Label*>(placed.node)) {
+          const TextLayout layout = LayOutText(label->text, label->style, label->size, fonts);
+          EXPECT_EQ(layout.size, label->style.size) << label->name;
+          bottom = top + layout.height();
+        }
+        spans[placed.node->name] = {top, bottom};
+      }
+      std::vector<std::pair<float, float>> blocks;
+      for (std::size_t row = 0; row < NoticeRefs::kRows.size(); ++row) {
+        const auto [title_top, title_end] = spans.at(EntryName("title_notice_all", row));
+        const auto [text_top, text_end] = spans.at(EntryName("text_notice_all", row));
+        EXPECT_FLOAT_EQ(title_top, text_top);
+        blocks.emplace_back(spans.at(EntryName("row_notice_all", row)).first,
+                            std::max(title_end, text_end));
+      }
+      if (!path.empty()) blocks.push_back(spans.at("strip_file_notice_all"));
+      blocks.push_back(spans.at("button_notice_all"));
+      // Each row ends as far below its text as it begins above it: no line is left blank, and no
+      // text comes near the line under it.
+      const float above =
+          spans.at("text_notice_all[0]").first - spans.at("row_notice_all[0]").first;
+      EXPECT_GE(above, 8);
+      for (std::size_t row = 0; row + 1 < blocks.size(); ++row) {
+        SCOPED_TRACE(row);
+        const float below = blocks[row + 1].first - blocks[row].second;
+        if (row + 1 < NoticeRefs::kRows.size()) {
+          EXPECT_NEAR(below, above, 2);
+        } else {
+          EXPECT_GE(below, above);
+        }
+      }
+      // The button stands clear of the panel's border.
+      const auto [panel_top, panel_bottom] = spans.at("notice_all");
+      EXPECT_GE(blocks.front().first - panel_top, 30);
+      EXPECT_GE(panel_bottom - blocks.back().second, 30);
     }
   }
 }

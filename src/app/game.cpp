@@ -96,7 +96,7 @@ void Game::TellAboutSave(const Notice& notice, const std::filesystem::path& file
   }
   shown_notice_ = &notice;
   shown_file_ = file;
-  scene_.notice.Show(language(), notice, file.string());
+  scene_.notice.Show(language(), notice, file.string(), services_.text);
 }
 
 void Game::Lang() { scene_.mainCamera->position = kLanguageScreenPosition; }

@@ -1,26 +1,63 @@
 #include "app/save_notices.h"
 
+#include <algorithm>
+#include <array>
+
 namespace velmora {
 namespace {
 
-NoticeRefs::Panel BindPanel(const NodeIndex& nodes, const std::string& name, std::size_t rows) {
+/// `rows` of text, which are stacked in rows of their own where `stacked`.
+NoticeRefs::Panel BindPanel(const NodeIndex& nodes, const std::string& name, std::size_t rows,
+                            bool stacked) {
   return {.panel = nodes.One<Node>(name),
           .titles = nodes.List<Label>("title_" + name, rows),
           .body = nodes.One<Node>("body_" + name),
           .texts = nodes.List<Label>("text_" + name, rows),
           .strip = nodes.One<Node>("strip_file_" + name),
-          .file = nodes.One<Label>("file_" + name)};
+          .file = nodes.One<Label>("file_" + name),
+          .rows = nodes.List<Node>("row_" + name, stacked ? rows : 0),
+          .button = nodes.One<Node>("button_" + name)};
+}
+
+/// Stacks the rows, each as tall as its title or its text, then the file if there is one and the
+/// button, and centres all of it in the panel.
+void Stack(const NoticeRefs::Panel& panel, FontMetrics& text) {
+  // Above and below each row's text, and between the rows, the file and the button.
+  constexpr float kPadding = 9;
+  constexpr float kGap = 14;
+  constexpr float kUnbounded = 10'000;
+  float y = 0;
+  for (std::size_t row = 0; row < panel.rows.size(); ++row) {
+    const std::array<Label*, 2> labels{panel.titles[row], panel.texts[row]};
+    float height = 0;
+    for (Label* label : labels) {
+      // A hair over, so that rounding never takes a line away.
+      label->size.y =
+          LayOutText(label->text, label->style, {label->size.x, kUnbounded}, text).height() + 1;
+      label->pose.y = kPadding + label->size.y / 2;
+      height = std::max(height, label->size.y);
+    }
+    panel.rows[row]->pose.y = y;
+    y += height + 2 * kPadding;
+  }
+  if (panel.strip->shown) {
+    panel.strip->pose.y = y + kGap + panel.strip->size.y / 2;
+    y += kGap + panel.strip->size.y;
+  }
+  panel.button->pose.y = y + kGap + panel.button->size.y / 2;
+  y += kGap + panel.button->size.y;
+  panel.body->pose.y = -y / 2;
 }
 
 }  // namespace
 
 NoticeRefs::NoticeRefs(Stage& stage, const NodeIndex& nodes)
     : layer(&stage.notice),
-      one(BindPanel(nodes, "notice_one", 1)),
-      all(BindPanel(nodes, "notice_all", kRows.size())) {}
+      one(BindPanel(nodes, "notice_one", 1, false)),
+      all(BindPanel(nodes, "notice_all", kRows.size(), true)) {}
 
 void NoticeRefs::Show(std::optional<Language> language, const Notice& notice,
-                      const std::string& file) const {
+                      const std::string& file, FontMetrics& text) const {
   const Panel& shown = language ? one : all;
   one.panel->shown = language.has_value();
   all.panel->shown = !language;
@@ -31,8 +68,12 @@ void NoticeRefs::Show(std::optional<Language> language, const Notice& notice,
   }
   shown.file->text = file;
   shown.strip->shown = !file.empty();
-  // The text moves down into the room that no file takes.
-  shown.body->pose.y = file.empty() ? shown.strip->size.y / 2 : 0;
+  if (!shown.rows.empty()) {
+    Stack(shown, text);
+  } else {
+    // The text moves down into the room that no file takes.
+    shown.body->pose.y = file.empty() ? shown.strip->size.y / 2 : 0;
+  }
   layer->shown = true;
 }
 

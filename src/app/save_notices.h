@@ -7,6 +7,7 @@
 
 #include "app/text.h"
 #include "platform/node_index.h"
+#include "platform/text_layout.h"
 
 namespace velmora {
 
@@ -146,7 +147,8 @@ struct NoticeRefs {
   NoticeRefs(Stage& stage, const NodeIndex& nodes);
 
   /// Over everything else, until its button is tapped. Without a file the file's strip is hidden.
-  void Show(std::optional<Language> language, const Notice& notice, const std::string& file) const;
+  void Show(std::optional<Language> language, const Notice& notice, const std::string& file,
+            FontMetrics& text) const;
   void Hide() const { layer->shown = false; }
   bool shown() const { return layer != nullptr && layer->shown; }
 
@@ -157,6 +159,8 @@ struct NoticeRefs {
     std::vector<Label*> texts;
     Node* strip = nullptr;
     Label* file = nullptr;
+    std::vector<Node*> rows;  ///< In the panel in all five, a row each, as tall as its text.
+    Node* button = nullptr;
   };
   Node* layer = nullptr;
   Panel one;

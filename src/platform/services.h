@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_layout.h"
+
 namespace velmora {
 
 class AdService;
@@ -69,6 +71,7 @@ struct Services {
   Reachability& reachability;
   Music& music;
   AdService& ads;
+  FontMetrics& text;  ///< For what is laid out by the room its text takes.
 };
 
 }  // namespace velmora

@@ -22,9 +22,12 @@ void AddFileStrip(Node& panel, const std::string& name, Vec2 centre, Vec2 size) 
   AddLabel(strip, name, {}, size - Vec2{30, 10}, kFileText);
 }
 
-Button& AddCloseButton(Node& panel, float y, const std::function<void()>& close) {
-  return AddIconButton(panel, {"CloseNotice", close}, "check", {0, y}, style::kIconButtonSize,
-                       style::kEmber);
+Button& AddCloseButton(Node& panel, const std::string& name, float y,
+                       const std::function<void()>& close) {
+  Button& button = AddIconButton(panel, {"CloseNotice", close}, "check", {0, y},
+                                 style::kIconButtonSize, style::kEmber);
+  button.name = "button_" + name;
+  return button;
 }
 
 /// A title on a ribbon across the panel's top edge, the text, and the file under it.
@@ -40,32 +43,32 @@ void AddPanelInOneLanguage(Node& layer, const std::function<void()>& close) {
   AddLabel(body, "text_notice_one[0]", {0, -100}, {860, 190},
            {.size = 30, .smallest_size = 22, .color = style::kInk});
   AddFileStrip(panel, "file_notice_one", {0, 52}, {880, 96});
-  AddCloseButton(panel, kSize.y / 2 - 84, close);
+  AddCloseButton(panel, "notice_one", kSize.y / 2 - 84, close);
 }
 
-/// A row for each language, its title beside its text, over the file and the button.
+/// A row for each language, its title beside its text, over the file and the button. Each row is
+/// as tall as what it says, and so they are stacked only once it is known (`NoticeRefs::Show`).
 void AddPanelInAllLanguages(Node& layer, const std::function<void()>& close) {
-  constexpr Vec2 kSize{1220, 700};
-  constexpr float kTop = -kSize.y / 2 + 22;
-  constexpr float kRow = 92;
-  Node& panel = AddPanel(layer, kScreenCentre, kSize);
+  Node& panel = AddPanel(layer, kScreenCentre, {1220, 700});
   panel.name = "notice_all";
   Node& body = panel.Add();
   body.name = "body_notice_all";
   for (std::size_t row = 0; row < NoticeRefs::kRows.size(); ++row) {
-    const float y = kTop + kRow * (static_cast<float>(row) + 0.5F);
-    if (row > 0) AddShape(body, {0, y - kRow / 2}, {1140, 2}, {.fill = style::kPaperShade});
-    AddLabel(body, EntryName("title_notice_all", row), {-445, y}, {250, kRow - 14},
+    Node& line = body.Add();
+    line.name = EntryName("row_notice_all", row);
+    // Its top edge, which the row above ends on.
+    if (row > 0) AddShape(line, {}, {1140, 2}, {.fill = style::kPaperShade});
+    AddLabel(line, EntryName("title_notice_all", row), {-445, 0}, {250, 0},
              {.size = 23,
               .smallest_size = 16,
               .weight = FontWeight::kBold,
               .align = TextAlign::kTopLeft,
               .color = style::kPlum});
-    AddLabel(body, EntryName("text_notice_all", row), {140, y}, {860, kRow - 14},
+    AddLabel(line, EntryName("text_notice_all", row), {140, 0}, {860, 0},
              {.size = 20, .smallest_size = 14, .align = TextAlign::kTopLeft, .color = style::kInk});
   }
-  AddFileStrip(panel, "file_notice_all", {0, kTop + kRow * 5 + 50}, {1140, 84});
-  AddCloseButton(panel, kSize.y / 2 - 62, close);
+  AddFileStrip(body, "file_notice_all", {}, {1140, 84});
+  AddCloseButton(body, "notice_all", 0, close);
 }
 
 }  // namespace
@@ -77,11 +80,12 @@ void BuildNotice(Stage& stage, const std::function<void()>& close) {
   stage.notice.shown = false;
 }
 
-void BuildAlreadyRunning(Stage& stage, std::string_view lang, const std::function<void()>& close) {
+void BuildAlreadyRunning(Stage& stage, std::string_view lang, FontMetrics& text,
+                         const std::function<void()>& close) {
   // A backdrop with no lettering of its own, which would show round the panel.
   AddBackdrop(stage.AddScreen(stage.camera.position), "screens/notice");
   BuildNotice(stage, close);
-  NoticeRefs(stage, NodeIndex(stage)).Show(FindLanguage(lang), kAlreadyRunning, "");
+  NoticeRefs(stage, NodeIndex(stage)).Show(FindLanguage(lang), kAlreadyRunning, "", text);
 }
 
 }  // namespace velmora

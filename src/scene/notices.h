@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/stage.h"
+#include "platform/text_layout.h"
 
 namespace velmora {
 
@@ -13,6 +14,7 @@ void BuildNotice(Stage& stage, const std::function<void()>& close);
 
 /// All that a second copy of the game shows: that the first is running, in the language of the
 /// save, or in all five.
-void BuildAlreadyRunning(Stage& stage, std::string_view lang, const std::function<void()>& close);
+void BuildAlreadyRunning(Stage& stage, std::string_view lang, FontMetrics& text,
+                         const std::function<void()>& close);
 
 }  // namespace velmora

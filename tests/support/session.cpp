@@ -8,8 +8,9 @@ Session::Session(Storage& storage, Log& log, const SessionOptions& options)
     : outside_(options.online),
       random_(options.seed),
       house_adverts_(stage_, options.stock),
+      fonts_(Assets::OfThisProgram()),
       app_(RecordingStage(), {log, storage, outside_, random_, outside_, outside_,
-                              options.ads != nullptr ? *options.ads : house_adverts_}) {
+                              options.ads != nullptr ? *options.ads : house_adverts_, fonts_}) {
   app_.Frame(kFrameSeconds);
 }
 

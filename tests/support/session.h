@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/pointer.h"
+#include "platform/sdl/fonts.h"
 #include "platform/system_services.h"
 #include "scene/house_adverts.h"
 #include "scene/velmora_app.h"
@@ -56,6 +57,7 @@ class Session {
   Outside outside_;
   SeededRandom random_;
   HouseAdverts house_adverts_;
+  sdl::Fonts fonts_;
   VelmoraApp app_;
 };
 

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/fonts.h"
 #include "scene/notices.h"
 #include "support/memory_services.h"
 #include "support/session.h"
@@ -104,7 +105,8 @@ void TakeAll(const fs::path& out, std::size_t path_length) {
         take(each.name, session.stage());
       }
       Stage stage;
-      BuildAlreadyRunning(stage, lang, [] {});
+      sdl::Fonts fonts(assets);
+      BuildAlreadyRunning(stage, lang, fonts, [] {});
       stage.Advance(1);
       take("already_running", stage);
     }
