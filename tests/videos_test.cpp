@@ -807,7 +807,8 @@ std::vector<std::string> Moved(const Layout& one, const Layout& other) {
       continue;
     }
     const Vec2 away = here->second.middle - there->second.middle;
-    const auto [fewer, more] = std::minmax(here->second.cells.size(), there->second.cells.size());
+    // By value: the pair that minmax gives of two values refers to them.
+    const auto [fewer, more] = std::minmax({here->second.cells.size(), there->second.cells.size()});
     const float larger = static_cast<float>(more) / static_cast<float>(fewer);
     if (std::hypot(away.x, away.y) > kFar || larger > kGrown) moved.push_back(part);
   }

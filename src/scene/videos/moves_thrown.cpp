@@ -62,9 +62,10 @@ Fall Volley(Side& side, const Attack& attack) {
 
 /// Something heavy is tossed out of sight, and comes down much later.
 Fall Lob(Side& side, const Attack& attack) {
-  // It comes down on the crown, not over the face, and bounces off the way it came.
+  // It comes down just in front of the face, onto the chest, where a tall victim leaves room for
+  // it in the picture, and bounces off the way it came.
   const Actor& victim = side.enemy().lead();
-  const Vec2 head = victim.face() * Vec2{-1, 1} - Vec2{0, 300 * victim.size()};
+  const Vec2 head = victim.face() * Vec2{-1, 1} + Vec2{-240, 140} * victim.size();
   side.Spawn(attack.prop, {side.lead().hand(), 360})
       .Scale(0.1F)
       .Over(0.55F, Ease::kOvershoot)
@@ -79,7 +80,7 @@ Fall Lob(Side& side, const Attack& attack) {
       .Move(head)
       .Wait(kHitStop)
       .Over(0.5F)
-      .Arc({head.x - 420, 950}, head.y - 160)
+      .Arc({head.x - 160, 950}, head.y - 70)
       .Turn(0)
       .Vanish(0);
 
