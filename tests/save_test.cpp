@@ -834,14 +834,13 @@ TEST(DataFolder, ThatCannotBeLockedAtAllIsPlayedUnguarded) {
 TEST(DataFolder, ThatCannotBeLockedIsToldOnScreenAfterTheSavesOwnNotice) {
   Installation game;
   Session& session = game.LaunchFrom("{damaged");
-  const std::filesystem::path lock_file = FolderLock::FileIn(game.folder.path());
-  session.app().game().TellUnguarded(lock_file);
+  session.app().game().TellUnguarded(game.folder.path());
   EXPECT_THAT(Said(session.stage()), Optional(HasSubstr("Your saved game was damaged")));
   CloseNotice(session);
   EXPECT_THAT(Said(session.stage()),
               Optional(AllOf(HasSubstr("nothing stops a second copy from starting"),
                              HasSubstr("rien n'empêche donc d'en lancer une deuxième copie"),
-                             HasSubstr(lock_file.string()))));
+                             HasSubstr(game.folder.path().string()))));
   CloseNotice(session);
   EXPECT_EQ(Said(session.stage()), std::nullopt);
   // Saving goes on as ever.

@@ -20,11 +20,14 @@ NoticeRefs::Panel BindPanel(const NodeIndex& nodes, const std::string& name, std
 }
 
 /// Stacks the rows, each as tall as its title or its text, then the file if there is one and the
-/// button, and centres all of it in the panel.
+/// button, and fits the panel round all of it.
 void Stack(const NoticeRefs::Panel& panel, FontMetrics& text) {
   // Above and below each row's text, and between the rows, the file and the button.
   constexpr float kPadding = 9;
   constexpr float kGap = 14;
+  // Round it all, as room allows: the panel is never taller than the screen leaves it.
+  constexpr float kMargin = 40;
+  constexpr float kTallest = 700;
   constexpr float kUnbounded = 10'000;
   float y = 0;
   for (std::size_t row = 0; row < panel.rows.size(); ++row) {
@@ -47,6 +50,13 @@ void Stack(const NoticeRefs::Panel& panel, FontMetrics& text) {
   panel.button->pose.y = y + kGap + panel.button->size.y / 2;
   y += kGap + panel.button->size.y;
   panel.body->pose.y = -y / 2;
+
+  // The shapes that draw the panel, under what it holds, grow or shrink with it.
+  const float change = std::min(kTallest, y + 2 * kMargin) - panel.panel->size.y;
+  panel.panel->size.y += change;
+  for (const auto& shape : panel.panel->children()) {
+    if (shape.get() != panel.body) shape->size.y += change;
+  }
 }
 
 }  // namespace
