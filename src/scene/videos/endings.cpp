@@ -91,7 +91,8 @@ void Slump(Side& side) {
   }
 }
 
-/// How far a figure sinks to go down by `depth`, or less if its face would come below the lowest.
+/// How far a figure that goes down by `depth` sinks: less, if its face would then come below the
+/// lowest.
 float SinkOf(const Actor& actor, float depth) {
   return std::clamp(kLowestFace - actor.face().y, kSlumped.sink, depth);
 }
@@ -99,7 +100,10 @@ float SinkOf(const Actor& actor, float depth) {
 /// Down on the ground, as low as the face can go, which opens the sky over them.
 void KnockDown(Side& side) {
   for (float delay = 0; Actor & actor : side.team) {
-    const Stance floored{.forward = -20, .lean = 4, .stretch = 0.95F, .sink = SinkOf(actor, 720)};
+    const Stance floored{.forward = -20,
+                         .lean = 4,
+                         .stretch = 0.95F,
+                         .sink = std::max(kSlumped.sink, kLowestFace - actor.face().y)};
     actor.Move(floored, 0.35F, Ease::kOvershoot, delay);
     actor.Animate(delay).Over(0.4F).Shade(0.84F);
     delay += 0.08F;
