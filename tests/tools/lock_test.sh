@@ -36,6 +36,12 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 as_user=(env "HOME=$home" "XDG_RUNTIME_DIR=$home/run"
   setpriv --reuid=$user --regid=$user --clear-groups)
 
+# The user must reach the build as they would an installed game.
+if ! "${as_user[@]}" test -x "$game" -a -r "$(dirname "$game")/assets"; then
+  echo "skipped: $game is out of another user's reach"
+  exit 77
+fi
+
 Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 eventually test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
