@@ -1,6 +1,10 @@
 #include "platform/text_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace velmora {
@@ -126,20 +130,70 @@ TextLayout Wrap(std::string_view text, float size, FontWeight weight, Vec2 box, 
   return layout;
 }
 
-}  // namespace
-
-TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, FontMetrics& font) {
+/// The largest size of the style at which the text fits, or else the smallest.
+TextLayout Shrink(std::string_view text, const TextStyle& style, Vec2 box, FontMetrics& font) {
   TextLayout layout = Wrap(text, style.size, style.weight, box, font);
   while (!layout.fits && layout.size - 1 >= style.smallest_size) {
     layout = Wrap(text, layout.size - 1, style.weight, box, font);
   }
-  if (layout.fits || !style.is_path) return layout;
+  return layout;
+}
 
-  // The folders lose their middle, as few characters as will do; the file's own name stays whole.
+/// Widths as the sum of each character's own, measured once: near enough to choose how a long
+/// path is laid out, where measuring each line it might have would take a frame's time or more.
+class CharacterSums : public FontMetrics {
+ public:
+  explicit CharacterSums(FontMetrics& font) : font_(font) {}
+  float Width(const std::string& line, FontWeight weight) override {
+    Widths& widths = widths_[weight];
+    float sum = 0;
+    for (std::size_t start = 0; start < line.size();) {
+      std::size_t end = start + 1;
+      while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0U) == 0x80U) ++end;
+      const std::string_view character = std::string_view(line).substr(start, end - start);
+      sum += character.size() == 1
+                 ? Known(widths.ascii[static_cast<unsigned char>(character[0])], character, weight)
+                 : Known(widths.others[std::string(character)], character, weight);
+      start = end;
+    }
+    return sum;
+  }
+
+ private:
+  struct Widths {
+    std::array<std::optional<float>, 256> ascii;
+    std::unordered_map<std::string, std::optional<float>> others;
+  };
+
+  float Known(std::optional<float>& width, std::string_view character, FontWeight weight) {
+    if (!width) width = font_.Width(std::string(character), weight);
+    return *width;
+  }
+
+  FontMetrics& font_;
+  std::map<FontWeight, Widths> widths_;
+};
+
+/// Whether the font itself finds each line of a layout narrow enough.
+bool Confirmed(const TextLayout& layout, FontWeight weight, Vec2 box, FontMetrics& font) {
+  return layout.fits && std::ranges::all_of(layout.lines, [&](const std::string& line) {
+           return font.Width(line, weight) * layout.size <= box.x;
+         });
+}
+
+/// As the text, where it fits at a size of the style; else with the middle of its folders cut to
+/// as few characters as will do, keeping the file's own name whole. The sums choose; the font's
+/// own widths confirm.
+TextLayout LayOutPath(std::string_view text, const TextStyle& style, Vec2 box, FontMetrics& font) {
+  CharacterSums sums(font);
+  if (TextLayout whole = Shrink(text, style, box, sums); whole.fits) {
+    return Confirmed(whole, style.weight, box, font) ? whole : Shrink(text, style, box, font);
+  }
+
   const std::string_view folders = text.substr(0, std::min(text.rfind('/'), text.size()));
   const std::vector<std::size_t> starts = CharacterStarts(folders);
   const std::size_t characters = starts.size() - 1;
-  if (characters == 0) return layout;
+  if (characters == 0) return Shrink(text, style, box, font);
   const auto cut = [&](std::size_t kept) {
     const std::size_t head = starts[(kept + 1) / 2];
     const std::size_t tail = starts[characters - kept / 2];
@@ -148,11 +202,23 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, F
         .append(folders.substr(tail))
         .append(text.substr(folders.size()));
   };
-  const float size = layout.size;
-  const std::size_t kept = LastThatHolds(0, characters - 1, [&](std::size_t count) {
-    return Wrap(cut(count), size, style.weight, box, font).fits;
+  const float size = style.smallest_size;
+  std::size_t kept = LastThatHolds(0, characters - 1, [&](std::size_t count) {
+    return Wrap(cut(count), size, style.weight, box, sums).fits;
   });
-  return Wrap(cut(kept), size, style.weight, box, font);
+  TextLayout layout = Wrap(cut(kept), size, style.weight, box, sums);
+  while (!Confirmed(layout, style.weight, box, font) && kept > 0) {
+    kept -= std::max<std::size_t>(1, kept / 32);
+    layout = Wrap(cut(kept), size, style.weight, box, sums);
+  }
+  layout.fits = Confirmed(layout, style.weight, box, font);
+  return layout;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, FontMetrics& font) {
+  return style.is_path ? LayOutPath(text, style, box, font) : Shrink(text, style, box, font);
 }
 
 }  // namespace velmora
