@@ -129,8 +129,9 @@ Fall Storm(Side& side, const Attack& attack) {
 /// Chains shoot from rings in the sky, cross the victim and pull tight.
 Fall Bind(Side& side, const Attack& attack) {
   constexpr float kInterval = 0.2F;
-  // Steep enough to come from the sky, and slanted enough to pass beside the face.
-  constexpr std::array kAngles{50.F, 130.F, 65.F, 115.F};
+  // From the sky between the two, slanted enough to pass in front of the face, and from behind
+  // the victim at the height of the chest.
+  constexpr std::array kAngles{52.F, 168.F, 62.F, 158.F};
   const Vec2 knot = side.target() + Vec2{30, 70};
 
   WindUp(side, attack.color, 0.55F);
