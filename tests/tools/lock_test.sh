@@ -32,6 +32,13 @@ source "$(dirname "$0")/../support/eventually.sh"
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
+# closed WINDOW PID: asks the window to close, and whether its program has ended half a second on.
+closed() {
+  "$close_window" "$1" 2>/dev/null || true
+  sleep 0.5
+  ended "$2"
+}
+
 # As the ordinary user, in their own home, in the process itself so that its id is the game's.
 as_user=(env "HOME=$home" "XDG_RUNTIME_DIR=$home/run"
   setpriv --reuid=$user --regid=$user --clear-groups)
@@ -71,8 +78,8 @@ two_copies() {
   second=$!
   eventually grep -q "already running" "$scratch/log.second"
   eventually test "$(xdotool search --all --pid "$second" --name '^Velmora$' | wc -l)" -ge 1
-  "$close_window" "$(xdotool search --all --pid "$second" --name '^Velmora$' | head -1)"
-  eventually ended "$second"
+  # A close asked for before the window heeds it would be lost, so it is asked for until it ends.
+  eventually closed "$(xdotool search --all --pid "$second" --name '^Velmora$' | head -1)" "$second"
   wait "$second" || status=$?
   [[ $status == 1 ]] || fail "$1: the second copy ended with status $status"
   kill -0 "$first" || fail "$1: the first copy did not outlive the second"
