@@ -200,7 +200,7 @@ Fall Dive(Side& side, const Attack& attack) {
   side.take.Wait(0.45F);
   lead.Move({.stretch = 1.25F, .sink = -60}, 0.1F, Ease::kIn).Hide(0.1F);
   Poof(side, kWhite, {{lead.mark(), 560}, 420, 0.05F});
-  side.Spawn(attack.prop, {lead.face(), 380, 0.1F})
+  side.Spawn(attack.prop, {lead.hand(), 380, 0.1F})
       .Turn(-65)
       .Over(0.3F)
       .Move({-150, -260})
