@@ -6,7 +6,8 @@
 namespace velmora {
 namespace {
 
-/// `rows` of text, which are stacked in rows of their own where `stacked`.
+/// The panel called `name`, with `rows` titles and texts, each row a node of its own where
+/// `stacked`.
 NoticeRefs::Panel BindPanel(const NodeIndex& nodes, const std::string& name, std::size_t rows,
                             bool stacked) {
   return {.panel = nodes.One<Node>(name),

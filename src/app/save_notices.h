@@ -147,6 +147,7 @@ struct NoticeRefs {
   NoticeRefs(Stage& stage, const NodeIndex& nodes);
 
   /// Over everything else, until its button is tapped. Without a file the file's strip is hidden.
+  /// The rows in all five languages take the room that `text` finds their lines take.
   void Show(std::optional<Language> language, const Notice& notice, const std::string& file,
             FontMetrics& text) const;
   void Hide() const { layer->shown = false; }
