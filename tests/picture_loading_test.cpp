@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "platform/sdl/window.h"
 #include "support/player.h"
 #include "support/scratch_folder.h"
+#include "support/tour.h"
 
 namespace velmora {
 namespace {
@@ -170,17 +172,18 @@ TEST(PictureLoading, APictureThatCouldNotBeReadIsTriedAgainAndToldOnce) {
   EXPECT_LE(taken, std::chrono::milliseconds(1500)) << "after the file became readable";
 }
 
-/// An X server of its own, 1280x720 at depth 24, whose screen the test can read; the process's
-/// windows open on it while it lasts.
+/// An X server of its own, of 1280x720 pixels of `depth` bits, whose screen the test can read; the
+/// process's windows open on it while it lasts.
 class PrivateDisplay {
  public:
-  PrivateDisplay() {
+  explicit PrivateDisplay(int depth = 24) {
+    const std::string screen = "1280x720x" + std::to_string(depth);
     int number[2];
     if (pipe(number) != 0) throw std::system_error(errno, std::generic_category());
     server_ = fork();
     if (server_ == 0) {
       const std::string fd = std::to_string(number[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-fbdir",
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
              folder_.path().c_str(), "-nolisten", "tcp", "-noreset", nullptr);
       _exit(127);
     }
@@ -212,11 +215,17 @@ class PrivateDisplay {
     };
     const std::size_t start = word(0) + word(19) * 12;
     const std::size_t stride = word(12);
+    const std::size_t pixel_bytes = word(11) / 8;
+    // Of the red, green and blue masks: the rest of a pixel is the server's, and means nothing.
+    const std::size_t colour = word(20) | word(21) | word(22);
     int lit = 0;
     for (std::size_t y = 0; y < 720; y += 40) {
       for (std::size_t x = 0; x < 1280; x += 40) {
-        const char* pixel = screen.data() + start + y * stride + x * 4;
-        lit += pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0 ? 1 : 0;
+        const auto* pixel = reinterpret_cast<const unsigned char*>(screen.data()) + start +
+                            y * stride + x * pixel_bytes;
+        std::size_t value = 0;
+        for (std::size_t byte = pixel_bytes; byte-- > 0;) value = value << 8 | pixel[byte];
+        lit += (value & colour) != 0 ? 1 : 0;
       }
     }
     return lit;
@@ -227,9 +236,14 @@ class PrivateDisplay {
   pid_t server_ = -1;
 };
 
-TEST(PictureLoading, AStillScreenShowsABackdropSoonAfterItBecomesReadable) {
+class StillScreen : public ::testing::TestWithParam<int> {};
+
+// At depths 16 and 30 the window has no pixels of four bytes, and the renderer draws into it.
+INSTANTIATE_TEST_SUITE_P(AtDepth, StillScreen, ::testing::Values(16, 24, 30));
+
+TEST_P(StillScreen, ShowsABackdropSoonAfterItBecomesReadable) {
   using Clock = std::chrono::steady_clock;
-  const PrivateDisplay display;
+  const PrivateDisplay display(GetParam());
   const OnePicture picture(File::kMissing, File::kMissing);
   picture.PlaceIcon();
   const BackdropStage backdrop;
@@ -254,10 +268,48 @@ TEST(PictureLoading, AStillScreenShowsABackdropSoonAfterItBecomesReadable) {
   EXPECT_LE(taken, std::chrono::milliseconds(1500)) << "after the file became readable";
 }
 
-/// What the painter can read ahead: a picture of the frame, or one waiting on the screen.
-std::set<std::string> Known(const Frame& frame) {
+TEST(PictureLoading, TheScreensOneTapAwayAreReadAheadNearestFirstAsFarAsTheBudgetGoes) {
+  const PrivateDisplay display;
+  const OnePicture picture(File::kIntact, File::kIntact);
+  picture.PlaceIcon();
+  RecordingLog log;
+  sdl::Window window("Velmora", kIcon, picture.assets(), log);
+
+  // An empty screen, and beside it four with the backdrop each at a size of its own: each a
+  // texture of its own, of 3.5 MB, where the textures at 1280x720 have 11 MB.
+  Stage stage;
+  stage.AddScreen({});
+  constexpr std::array kShrunk{0.F, 4.F, 8.F, 12.F};
+  for (std::size_t screen = 0; screen < kShrunk.size(); ++screen) {
+    const Vec2 position{2000.F * static_cast<float>(screen + 1), 0};
+    const Vec2 size{kScreenSize.x - kShrunk[screen], kScreenSize.y - kShrunk[screen]};
+    stage.AddScreen(position).Add<Image>(kScreenCentre, size).picture.file = kBackdrop;
+    stage.screens_ahead.push_back(position);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  do {
+    window.Show(stage);
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+  } while (window.ReadingAhead() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10));
+  EXPECT_FALSE(window.ReadingAhead());
+  EXPECT_THAT(log.errors, ::testing::IsEmpty());
+
+  // From now on only what was read ahead can be shown.
+  fs::remove_all(picture.assets().PictureFile(kBackdrop).parent_path().parent_path().parent_path());
+  std::vector<bool> shown;
+  for (const Vec2 position : std::vector(stage.screens_ahead)) {
+    stage.camera.position = position;
+    window.Show(stage);
+    shown.push_back(display.LitPoints() > 500);
+  }
+  EXPECT_THAT(shown, ::testing::ElementsAre(true, true, true, false));
+}
+
+/// The pictures of the lists, by file and size.
+std::set<std::string> Known(std::initializer_list<const DisplayList*> lists) {
   std::set<std::string> known;
-  for (const DisplayList* list : {&frame.shown, &frame.standby}) {
+  for (const DisplayList* list : lists) {
     for (const DrawItem& item : *list) {
       if (const auto* picture = std::get_if<DrawnPicture>(&item.content)) {
         known.insert(picture->file + " " + std::to_string(item.size.x) + "x" +
@@ -278,18 +330,79 @@ TEST(PictureLoading, EveryPictureOfAVideoIsKnownAtItsFirstFrame) {
     stage.videos.Play(name);
     const Frame first = ListFrame(stage);
     EXPECT_TRUE(first.video) << name;
-    const std::set<std::string> known = Known(first);
+    // What the painter can read ahead: a picture of the frame, or one waiting on the screen.
+    const std::set<std::string> known = Known({&first.shown, &first.standby});
     while (stage.videos.playing()) {
       stage.videos.Advance(2 * Session::kFrameSeconds);
       const Frame frame = ListFrame(stage);
       std::set<std::string> unknown;
-      std::ranges::set_difference(Known({frame.shown, {}, false}), known,
+      std::ranges::set_difference(Known({&frame.shown}), known,
                                   std::inserter(unknown, unknown.end()));
       ASSERT_THAT(unknown, ::testing::IsEmpty()) << name;
     }
   }
   stage.camera.position = {};
   EXPECT_FALSE(ListFrame(stage).video);
+}
+
+TEST(PictureLoading, TheScreensThatATapOpensAreKnownBeforeTheTap) {
+  Player player;
+  int taps = 0;
+  std::vector<std::string> unforeseen;
+  for (const Sight& sight : Tour()) {
+    sight.Show(player);
+    for (const std::string& routine : player.TappableInView()) {
+      if (!player.CanTap(routine)) continue;
+      const Vec2 from = player.stage().camera.position;
+      const std::vector<Vec2> ahead = player.stage().screens_ahead;
+      player.Tap(routine);
+      const Vec2 to = player.stage().camera.position;
+      if (to != from && player.ScreenName() != "Result") {
+        ++taps;
+        if (std::ranges::find(ahead, to) == ahead.end()) {
+          unforeseen.push_back(sight.screen + " " + routine + " to " + player.ScreenName());
+        }
+      }
+      sight.Show(player);
+    }
+  }
+  EXPECT_GT(taps, 50);
+  // Where the way depends on what the tap itself chooses, or on a scene that has come due at a
+  // hub, the pictures are read once the tap is made.
+  EXPECT_THAT(unforeseen, ::testing::UnorderedElementsAre("Action0 Action0_character to Velmora0",
+                                                          "Map0 Velmora5 to Velmora5_quest",
+                                                          "Map4 Morvane2 to Morvane2_quest"));
+}
+
+TEST(PictureLoading, BothVideosOfAFightAreKnownBeforeItsLastSign) {
+  Player player;
+  for (const std::string_view fight :
+       {"player=team7 enemy=dorvan combo=5", "player=voskar enemy=selvek combo=3",
+        "player=dorvan enemy=brumm bingo_brumm=2 combo=5"}) {
+    for (const bool win : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << fight << (win ? " won" : " lost"));
+      player.Given("next=0 story=none period=present level=normal " + std::string(fight));
+      player.game().Print();
+      player.Wait(Session::kFrameSeconds);
+      const Frame before = ListFrame(player.stage());
+      ASSERT_EQ(before.videos_ahead.size(), 2U);
+      std::set<std::string> ahead;
+      for (const DisplayList& video : before.videos_ahead) ahead.merge(Known({&video}));
+
+      player.EnterSigns(win);
+      ASSERT_TRUE(player.stage().videos.playing());
+      std::set<std::string> unknown;
+      const Frame first = ListFrame(player.stage());
+      std::ranges::set_difference(Known({&first.shown, &first.standby}), ahead,
+                                  std::inserter(unknown, unknown.end()));
+      // Which signs the video shows is known only once the last is made; they are small, and read
+      // as it starts.
+      std::erase_if(unknown,
+                    [](const std::string& picture) { return picture.starts_with("fight/sign_"); });
+      EXPECT_THAT(unknown, ::testing::IsEmpty());
+      player.TapWhenEnabled("CloseVideo");
+    }
+  }
 }
 
 }  // namespace

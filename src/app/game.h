@@ -63,6 +63,9 @@ class Game {
   void MapGate_handler();
   void Past();
   void Present();
+  /// The routine that a way out would hand over to now, without taking it; any other routine
+  /// itself, and null for a way out that leads nowhere.
+  Routine Destination(Routine routine) const;
 
   // Hubs (app/screens/).
   void Velmora0() { ShowHub(kHome); }

@@ -1,5 +1,8 @@
 // Where each way out leads. The first row that matches decides; with none, nothing happens.
 
+#include <array>
+#include <utility>
+
 #include "app/condition.h"
 #include "app/game.h"
 
@@ -68,7 +71,44 @@ void Follow(const Routes& routes, Game& game) {
   if (const Route* route = FirstMatch(routes, game.state())) (game.*route->opens)();
 }
 
+struct WayOut {
+  Routine handler;
+  const Routes* routes;
+};
+
+const std::array<WayOut, 7> kWaysOut{{
+    {&Game::Home_handler, &kHomeRoutes},
+    {&Game::Map_handler, &kMapRoutes},
+    {&Game::Gate_handler, &kGateRoutes},
+    {&Game::Dunho_handler, &kDunhollowRoutes},
+    {&Game::Bingo_handler, &kWantedBookRoutes},
+    {&Game::MapGate_handler, &kOuterMapRoutes},
+    {&Game::Present, &kPresentRoutes},
+}};
+
+/// What hands over to one routine, whatever the story.
+const std::array<std::pair<Routine, Routine>, 6> kHandOvers{{
+    {&Game::Past, &Game::Velmora0},
+    {&Game::Lang_Rus, &Game::Velmora2_quest},
+    {&Game::Lang_Eng, &Game::Velmora2_quest},
+    {&Game::Lang_Portu, &Game::Velmora2_quest},
+    {&Game::Lang_Spa, &Game::Velmora2_quest},
+    {&Game::Lang_Fra, &Game::Velmora2_quest},
+}};
+
 }  // namespace
+
+Routine Game::Destination(Routine routine) const {
+  for (const auto& [from, to] : kHandOvers) {
+    if (from == routine) return to;
+  }
+  for (const auto& [handler, routes] : kWaysOut) {
+    if (handler != routine) continue;
+    const Route* route = FirstMatch(*routes, state_);
+    return route == nullptr ? nullptr : route->opens;
+  }
+  return routine;
+}
 
 void Game::Home_handler() { Follow(kHomeRoutes, *this); }
 

@@ -1,6 +1,23 @@
 #include "platform/display_list.h"
 
 namespace velmora {
+namespace {
+
+/// Every picture that the node's shown descendants hold, faded out or not.
+DisplayList ListPictures(const Node& root) {
+  std::vector<PlacedNode> placed;
+  PlaceChildren(root, placed);
+  DisplayList pictures;
+  for (const auto& [node, placement] : placed) {
+    const auto* image = dynamic_cast<const Image*>(node);
+    if (image == nullptr || image->picture.file.empty()) continue;
+    pictures.push_back(
+        {placement, node->size, DrawnPicture{image->picture.file, image->picture.tint}});
+  }
+  return pictures;
+}
+
+}  // namespace
 
 DisplayList ListDisplay(const Stage& stage) { return ListFrame(stage).shown; }
 
@@ -20,6 +37,14 @@ Frame ListFrame(const Stage& stage) {
     } else if (const auto* label = dynamic_cast<const Label*>(node)) {
       list.push_back({placement, node->size, DrawnText{label->text, label->style}});
     }
+  }
+  for (const Vec2 position : stage.screens_ahead) {
+    for (const auto& screen : stage.plane().children()) {
+      if (screen->position == position) frame.screens_ahead.push_back(ListPictures(*screen));
+    }
+  }
+  for (const Node* canvas : stage.videos.expected()) {
+    frame.videos_ahead.push_back(ListPictures(*canvas));
   }
   return frame;
 }

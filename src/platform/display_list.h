@@ -43,6 +43,10 @@ struct Frame {
   DisplayList standby;
   /// A video fills the screen, from pictures of no more than 1080 lines.
   bool video = false;
+  /// The pictures of what a tap may bring on next: of the screens one tap away, nearest first, and
+  /// of the videos that may follow.
+  std::vector<DisplayList> screens_ahead;
+  std::vector<DisplayList> videos_ahead;
 };
 
 Frame ListFrame(const Stage& stage);

@@ -50,6 +50,9 @@ class Stage {
   const auto& pictures() const { return pictures_; }
 
   Camera camera;
+  /// The screens that a tap may bring on next, nearest first, for the front end to ready their
+  /// pictures while the player looks; with `videos.Expect`, the rules keep it up to date.
+  std::vector<Vec2> screens_ahead;
   VideoPlayer videos;
   /// Covers and blocks the whole game while it is shown and has children.
   Node overlay;

@@ -1,5 +1,7 @@
 #include "platform/video.h"
 
+#include <algorithm>
+
 #include "platform/scene_error.h"
 
 namespace velmora {
@@ -29,6 +31,32 @@ void VideoPlayer::Stop(std::string_view name) {
   clip_ = Clip();
   screen_.canvas->RemoveChildren();
   current_.clear();
+}
+
+void VideoPlayer::Expect(std::span<const std::string_view> names) {
+  std::vector<Preview> kept;
+  for (const std::string_view name : names) {
+    const auto composed = std::ranges::find(previews_, name, &Preview::name);
+    if (composed != previews_.end()) {
+      kept.push_back(std::move(*composed));
+      continue;
+    }
+    const auto video = videos_.find(name);
+    if (video == videos_.end() || screen_.canvas == nullptr) continue;
+    auto canvas = std::make_unique<Node>();
+    canvas->position = screen_.canvas->position;
+    canvas->size = screen_.canvas->size;
+    // Only the nodes count: the clip that would move them is dropped.
+    video->second(*canvas);
+    kept.push_back({std::string(name), std::move(canvas)});
+  }
+  previews_ = std::move(kept);
+}
+
+std::vector<const Node*> VideoPlayer::expected() const {
+  std::vector<const Node*> canvases;
+  for (const Preview& preview : previews_) canvases.push_back(preview.canvas.get());
+  return canvases;
 }
 
 void VideoPlayer::Advance(float seconds) {

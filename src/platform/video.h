@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clip.h"
 
@@ -32,6 +35,12 @@ class VideoPlayer {
   void Stop(std::string_view name);
   void Advance(float seconds);
 
+  /// Composes each video that may play next, as at its start, so that its pictures can be readied
+  /// before it does; lets go of those no longer expected. Unknown and empty names are passed over.
+  void Expect(std::span<const std::string_view> names);
+  /// A canvas for each video expected, holding its nodes as they are at its start.
+  std::vector<const Node*> expected() const;
+
   /// The video on show, which keeps its last frame until it is stopped; empty if there is none.
   const std::string& current() const { return current_; }
   const Node* canvas() const { return screen_.canvas; }
@@ -39,8 +48,14 @@ class VideoPlayer {
   const auto& catalogue() const { return videos_; }
 
  private:
+  struct Preview {
+    std::string name;
+    std::unique_ptr<Node> canvas;
+  };
+
   Screen screen_;
   std::map<std::string, Composer, std::less<>> videos_;
+  std::vector<Preview> previews_;
   std::string current_;
   Clip clip_;
   Playhead playhead_;

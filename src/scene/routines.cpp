@@ -111,8 +111,14 @@ constexpr auto kRoutines = std::to_array<NamedRoutine>({
 }  // namespace
 
 Routine FindRoutine(std::string_view name) {
+  const std::optional<Routine> routine = RoutineNamed(name);
+  if (!routine) throw SceneError("there is no routine " + std::string(name));
+  return *routine;
+}
+
+std::optional<Routine> RoutineNamed(std::string_view name) {
   const auto* const found = std::ranges::find(kRoutines, name, &NamedRoutine::name);
-  if (found == kRoutines.end()) throw SceneError("there is no routine " + std::string(name));
+  if (found == kRoutines.end()) return std::nullopt;
   return found->routine;
 }
 

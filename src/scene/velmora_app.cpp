@@ -2,6 +2,7 @@
 
 #include "app/scripts.h"
 #include "platform/scene_error.h"
+#include "scene/look_ahead.h"
 #include "scene/notices.h"
 #include "scene/screens.h"
 
@@ -22,6 +23,7 @@ void VelmoraApp::Frame(float seconds) {
   game_.Tick(seconds);
   promotion_.Tick(seconds);
   stage_.Advance(seconds);
+  LookAhead(stage_, game_);
 }
 
 void VelmoraApp::LoadScene(int index) {

@@ -97,6 +97,10 @@ int Player::FinishDialogue() {
 }
 
 void Player::EnterSigns(bool correctly) {
+  for (const std::string& sign : SignsToEnter(correctly)) TapWhenEnabled(sign);
+}
+
+std::vector<std::string> Player::SignsToEnter(bool correctly) const {
   std::vector<int> signs;
   for (std::size_t slot = 0; slot < 5; ++slot) {
     const std::string image = EntryName("image_combo", slot);
@@ -106,7 +110,9 @@ void Player::EnterSigns(bool correctly) {
   }
   if (signs.empty()) throw std::runtime_error("no combination is in view on " + ScreenName());
   if (!correctly) signs[1] = (signs[1] + 1) % 12;
-  for (const int sign : signs) TapWhenEnabled("Hand" + std::to_string(sign));
+  std::vector<std::string> taps;
+  for (const int sign : signs) taps.push_back("Hand" + std::to_string(sign));
+  return taps;
 }
 
 void Player::Fight(bool win) {
@@ -131,6 +137,14 @@ std::vector<std::string> Player::ButtonsInView() const {
       routines.push_back(button->routine);
     }
   }
+  return routines;
+}
+
+std::vector<std::string> Player::TappableInView() const {
+  std::vector<std::string> routines = ButtonsInView();
+  std::erase_if(routines, [this](const std::string& routine) { return !CanTap(routine); });
+  std::ranges::sort(routines);
+  routines.erase(std::ranges::unique(routines).begin(), routines.end());
   return routines;
 }
 

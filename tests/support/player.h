@@ -37,12 +37,16 @@ class Player {
   void Fight(bool win);
   /// The same, but leaves the video playing.
   void EnterSigns(bool correctly);
+  /// The routines of the taps that EnterSigns makes, in order.
+  std::vector<std::string> SignsToEnter(bool correctly) const;
 
   /// The routine that opens the screen in view; "Lang" and "Result" for the two without clips.
   std::string ScreenName() const;
   bool CanTap(std::string_view routine) const;
   /// The routines of the buttons in view, enabled or not.
   std::vector<std::string> ButtonsInView() const;
+  /// The routines of the enabled buttons in view, each once, in the order of their names.
+  std::vector<std::string> TappableInView() const;
   /// Whether a node of that name is in view, and not faded out.
   bool Sees(std::string_view name) const;
   std::string TextOf(std::string_view label) const;

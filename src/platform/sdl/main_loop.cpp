@@ -128,7 +128,8 @@ void MainLoop::RunUntilQuit(const QuitSignals& signals) {
 }
 
 void MainLoop::WaitForInput() {
-  const auto due = last_frame_ + (stage_.animating() && !paused_ ? kMovingFrame : kStillFrame);
+  const bool moving = (stage_.animating() || window_.ReadingAhead()) && !paused_;
+  const auto due = last_frame_ + (moving ? kMovingFrame : kStillFrame);
   const auto wait = std::chrono::ceil<milliseconds>(due - Clock::now()).count();
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<milliseconds::rep>(wait, 0))) == 0) {

@@ -16,6 +16,12 @@ namespace {
 constexpr std::size_t kCachedScreens = 3;
 /// Pixels to a design unit where the pictures have all their detail: 1080 lines.
 constexpr float kFinestPictureScale = 1.5F;
+/// The most that reading ahead makes into textures in one frame, in bytes: about one backdrop of
+/// 1080 lines, a few milliseconds of uploading.
+constexpr std::size_t kAheadBytesPerFrame = std::size_t{8} << 20;
+/// Pictures read ahead at a time, being decoded or waiting to be made textures: enough to keep the
+/// loader's threads busy, few enough to take little memory.
+constexpr std::size_t kMostReadAhead = 6;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
@@ -171,7 +177,8 @@ void Painter::Compose(const Frame& frame, SDL_Texture* target, const SDL_Rect& v
 void Painter::EndFrame(SDL_Point composed) {
   // Sized by the pixels composed, not the window's: a video's pictures are made for 1080 lines even
   // in a larger window, and as many screenfuls of them keep it as smooth there as at 1080p.
-  textures_.EndFrame(kCachedScreens * 4 * static_cast<std::size_t>(composed.x * composed.y));
+  budget_ = kCachedScreens * 4 * static_cast<std::size_t>(composed.x * composed.y);
+  textures_.EndFrame(budget_);
 }
 
 void Painter::PreparePictures(const Frame& frame) {
@@ -179,31 +186,103 @@ void Painter::PreparePictures(const Frame& frame) {
   for (const DrawItem& item : frame.shown) {
     const auto* picture = std::get_if<DrawnPicture>(&item.content);
     if (picture == nullptr) continue;
-    std::string key = PictureKey(item, *picture);
+    std::string key = PictureKey(item, *picture, scale_);
     if (textures_.Find(key) != nullptr) continue;
-    loader_.Hurry(key, ReadJob(item, *picture));
+    if (auto decoded = decoded_.extract(key)) {
+      Keep(key, std::move(decoded.mapped()));
+      continue;
+    }
+    // Now needed in this frame: if it was being read ahead, it is waited for below.
+    reading_ahead_.erase(key);
+    loader_.Hurry(key, ReadJob(item, *picture, scale_));
     missing.push_back(std::move(key));
   }
   for (const DrawItem& item : frame.standby) {
     const auto& picture = std::get<DrawnPicture>(item.content);
-    const std::string key = PictureKey(item, picture);
-    if (textures_.Find(key) == nullptr) loader_.Prefetch(key, ReadJob(item, picture));
+    const std::string key = PictureKey(item, picture, scale_);
+    if (textures_.Find(key) == nullptr && !decoded_.contains(key)) {
+      loader_.Prefetch(key, ReadJob(item, picture, scale_));
+    }
   }
   // They are read side by side, and only the last to finish is waited for.
   for (const std::string& key : missing) {
     if (textures_.Find(key) == nullptr) Keep(key, loader_.Wait(key));
   }
-  for (auto& [key, loaded] : loader_.TakeFinished()) Keep(key, std::move(loaded));
+  TakeFinished();
 }
 
-std::string Painter::PictureKey(const DrawItem& item, const DrawnPicture& picture) const {
-  const SDL_Point size = Pixels(item.size);
+void Painter::TakeFinished() {
+  for (auto& [key, loaded] : loader_.TakeFinished()) {
+    if (reading_ahead_.erase(key) != 0) {
+      decoded_.insert_or_assign(key, std::move(loaded));
+    } else {
+      Keep(key, std::move(loaded));
+    }
+  }
+}
+
+void Painter::ReadAhead(const Frame& frame) {
+  // Nothing is known of the window before its first frame.
+  if (budget_ == 0) return;
+  TakeFinished();
+  std::size_t room = budget_ - std::min(budget_, textures_.drawn_bytes());
+  std::size_t made = 0;
+  std::unordered_set<std::string> wanted;
+  // Nearest first, as long as there is room; a picture of a video is made for at most 1080 lines.
+  const auto ready = [&](const DrawItem& item, float scale) {
+    const auto& picture = std::get<DrawnPicture>(item.content);
+    std::string key = PictureKey(item, picture, scale);
+    if (wanted.contains(key)) return true;
+    if (const TextureCache::Entry* entry = textures_.Hold(key)) {
+      room -= std::min(room, entry->bytes());
+      wanted.insert(std::move(key));
+      return true;
+    }
+    // No larger than the file's own detail.
+    const SDL_Point most = Pixels(item.size, std::min(scale, kFinestPictureScale));
+    const auto bytes = std::size_t{4} * static_cast<std::size_t>(most.x * most.y);
+    if (bytes > room) return false;
+    room -= bytes;
+    wanted.insert(key);
+    if (const auto decoded = decoded_.find(key); decoded != decoded_.end()) {
+      if (made < kAheadBytesPerFrame) {
+        made += bytes;
+        Keep(key, std::move(decoded->second));
+        decoded_.erase(decoded);
+      }
+    } else if (!reading_ahead_.contains(key) &&
+               reading_ahead_.size() + decoded_.size() < kMostReadAhead) {
+      loader_.Prefetch(key, ReadJob(item, picture, scale));
+      reading_ahead_.insert(std::move(key));
+    }
+    return true;
+  };
+  const auto ready_all = [&](const std::vector<DisplayList>& lists, float scale) {
+    for (const DisplayList& list : lists) {
+      for (const DrawItem& item : list) {
+        if (!ready(item, scale)) return false;
+      }
+    }
+    return true;
+  };
+  if (ready_all(frame.screens_ahead, window_scale_)) {
+    ready_all(frame.videos_ahead, std::min(window_scale_, kFinestPictureScale));
+  }
+  // What a tap can no longer bring on, or what there is no room for, is not kept waiting.
+  std::erase_if(decoded_, [&](const auto& decoded) { return !wanted.contains(decoded.first); });
+  textures_.Trim(budget_);
+}
+
+std::string Painter::PictureKey(const DrawItem& item, const DrawnPicture& picture,
+                                float scale) const {
+  const SDL_Point size = Pixels(item.size, scale);
   return fmt::format("picture {} {} {}", size.x, size.y, picture.file);
 }
 
-PictureLoader::Job Painter::ReadJob(const DrawItem& item, const DrawnPicture& picture) const {
-  const Assets::Detail detail = scale_ <= 1 ? Assets::Detail::k720 : Assets::Detail::k1080;
-  return [assets = assets_, file = picture.file, size = Pixels(item.size), detail] {
+PictureLoader::Job Painter::ReadJob(const DrawItem& item, const DrawnPicture& picture,
+                                    float scale) const {
+  const Assets::Detail detail = scale <= 1 ? Assets::Detail::k720 : Assets::Detail::k1080;
+  return [assets = assets_, file = picture.file, size = Pixels(item.size, scale), detail] {
     return ReadPicture(assets, file, size, detail);
   };
 }
@@ -267,7 +346,7 @@ void Painter::Stretch(SDL_Texture& composed, const SDL_Rect& area, SDL_Point out
 
 void Painter::Draw(const DrawItem& item, const DrawnPicture& picture) {
   const SDL_Point size = Pixels(item.size);
-  if (const TextureCache::Entry* entry = textures_.Find(PictureKey(item, picture))) {
+  if (const TextureCache::Entry* entry = textures_.Find(PictureKey(item, picture, scale_))) {
     Copy(*entry, size, item.placement, picture.tint);
   }
 }
@@ -313,8 +392,8 @@ void Painter::Draw(const DrawItem& item, const DrawnText& text) {
   }
 }
 
-SDL_Point Painter::Pixels(Vec2 size) const {
-  return {std::max(1, Round(size.x * scale_)), std::max(1, Round(size.y * scale_))};
+SDL_Point Painter::Pixels(Vec2 size, float scale) {
+  return {std::max(1, Round(size.x * scale)), std::max(1, Round(size.y * scale))};
 }
 
 SDL_FRect Painter::Target(const Placement& placement, SDL_Point size) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "platform/assets.h"
 #include "platform/display_list.h"
 #include "platform/sdl/fonts.h"
@@ -43,6 +46,12 @@ class Painter {
   void UseRenderer(SDL_Renderer& renderer);
   /// Whether drawing the last frame again would now try a picture that it lacks.
   bool RetryDue() const { return textures_.RetryDue(); }
+  /// Readies a little more of the pictures that the frame's taps may bring on, as far as the
+  /// textures' budget leaves room beside the last frame drawn: a first visit then costs what a
+  /// repeat one does. Call it once a frame, whether the frame is drawn or not.
+  void ReadAhead(const Frame& frame);
+  /// Whether ReadAhead has more to do.
+  bool ReadingAhead() const { return !reading_ahead_.empty() || !decoded_.empty(); }
 
   FontMetrics& font_metrics() { return fonts_; }
 
@@ -56,9 +65,11 @@ class Painter {
   OffScreen DrawOffScreenAt(const Frame& frame, SDL_Point output);
   /// Every picture of the frame has a texture after this, and those on standby are on the way.
   void PreparePictures(const Frame& frame);
-  std::string PictureKey(const DrawItem& item, const DrawnPicture& picture) const;
-  PictureLoader::Job ReadJob(const DrawItem& item, const DrawnPicture& picture) const;
+  std::string PictureKey(const DrawItem& item, const DrawnPicture& picture, float scale) const;
+  PictureLoader::Job ReadJob(const DrawItem& item, const DrawnPicture& picture, float scale) const;
   void Keep(const std::string& key, LoadedPicture loaded);
+  /// Takes what the loader has finished: what was read ahead waits to be made a texture.
+  void TakeFinished();
   /// Chooses the pictures' scale for the letterbox, and readies them. Returns the size that the
   /// frame is put together at: less than the letterbox's where it is then stretched.
   SDL_Point Prepare(const Frame& frame, const Letterbox& letterbox);
@@ -74,7 +85,8 @@ class Painter {
   void Draw(const DrawItem& item, const DrawnPicture& picture);
   void Draw(const DrawItem& item, const PlateStyle& style);
   void Draw(const DrawItem& item, const DrawnText& text);
-  SDL_Point Pixels(Vec2 size) const;
+  SDL_Point Pixels(Vec2 size) const { return Pixels(size, scale_); }
+  static SDL_Point Pixels(Vec2 size, float scale);
   SDL_FRect Target(const Placement& placement, SDL_Point size) const;
   void Copy(const TextureCache::Entry& source, SDL_Point size, const Placement& placement,
             Color tint);
@@ -89,7 +101,11 @@ class Painter {
   Texture video_target_;
   Texture screen_target_;
   float window_scale_ = 1;
-  float scale_ = 1;  ///< Of the frame being drawn: less than the window's for a video.
+  float scale_ = 1;         ///< Of the frame being drawn: less than the window's for a video.
+  std::size_t budget_ = 0;  ///< Of the textures, in bytes, for the last frame drawn.
+  /// Read ahead: being decoded, and decoded but not yet made textures.
+  std::unordered_set<std::string> reading_ahead_;
+  std::unordered_map<std::string, LoadedPicture> decoded_;
 };
 
 }  // namespace velmora::sdl

@@ -107,7 +107,10 @@ void Window::DrawIntoWindow() {
 
 void Window::Show(const Stage& stage) {
   Frame frame = ListFrame(stage);
-  if (valid_ && frame.shown == shown_ && !painter_.RetryDue()) return;
+  if (valid_ && frame.shown == shown_ && !painter_.RetryDue()) {
+    painter_.ReadAhead(frame);
+    return;
+  }
   bool shown = false;
   if (route_.surface) {
     // Drawn for the pixels that the window has, whatever size it was last told of.
@@ -121,6 +124,7 @@ void Window::Show(const Stage& stage) {
     painter_.Draw(frame);
     SDL_RenderPresent(route_.renderer.get());
   }
+  painter_.ReadAhead(frame);
   shown_ = std::move(frame.shown);
   valid_ = true;
 }

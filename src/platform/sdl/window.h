@@ -18,8 +18,11 @@ class Window {
  public:
   Window(const std::string& title, std::string_view icon, const Assets& assets, Log& log);
 
-  /// Draws the stage, unless the window shows just that already, with nothing to try again.
+  /// Draws the stage, unless the window shows just that already, with nothing to try again; and
+  /// readies a little of what a tap may bring on.
   void Show(const Stage& stage);
+  /// Whether Show has more to ready, and so is worth calling again soon.
+  bool ReadingAhead() const { return painter_.ReadingAhead(); }
   /// The window has lost what it showed.
   void Invalidate() { valid_ = false; }
   void ForgetTextures() { painter_.ForgetTextures(); }
