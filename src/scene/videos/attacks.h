@@ -15,7 +15,7 @@ inline constexpr Attack kFireBallTogether{PileOn, kFireball, kSun, kFlame};
 /// Belvin's burns crimson, and bounces.
 inline constexpr Attack kCrimsonFireBall{Roll, kFireOrb, kCrimson, kSpark.In(kRose)};
 inline constexpr Attack kFalconFall{Dive, kFireFalcon, kFire, kFeather.In(kFire)};
-inline constexpr Attack kGreatMirela{Tower, kMirelaFist.In(kDust), kSun, kBeetle};
+inline constexpr Attack kGreatMirela{Tower, kMirelaFist.In(kCrimson), kSun, kBeetle};
 inline constexpr Attack kHeavenlyChain{Bind, kChain, kSun, kSpark.In(kSun)};
 inline constexpr Attack kFangedHunters{Stampede, kLynx, kDust, kStar};
 inline constexpr Attack kLightningBlade{CutThrough, kLightningSword, kSun, kSpark.In(kSun)};
