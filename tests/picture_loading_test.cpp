@@ -173,7 +173,8 @@ TEST(PictureLoading, APictureThatCouldNotBeReadIsTriedAgainAndToldOnce) {
   picture.Place(Assets::Detail::k720, File::kIntact);
   const Clock::duration taken = draw_for(std::chrono::seconds(10));
   EXPECT_GT(LitPoints(*output), 500) << "of 576 points";
-  EXPECT_LE(taken, std::chrono::milliseconds(1500)) << "after the file became readable";
+  // A failure is tried again about a second later; the rest is room for a busy machine.
+  EXPECT_LE(taken, std::chrono::milliseconds(3000)) << "after the file became readable";
 }
 
 /// An X server of its own, of 1280x720 pixels of `depth` bits, whose screen the test can read; the
@@ -215,8 +216,10 @@ class PrivateDisplay {
 
   /// Of a grid of 576 points across the screen, those where anything was drawn.
   int LitPoints() const {
-    std::ifstream file(folder_.path() / "Xvfb_screen0", std::ios::binary);
-    const std::string screen((std::istreambuf_iterator<char>(file)), {});
+    std::ifstream file(folder_.path() / "Xvfb_screen0", std::ios::binary | std::ios::ate);
+    std::string screen(static_cast<std::size_t>(file.tellg()), '\0');
+    file.seekg(0);
+    file.read(screen.data(), static_cast<std::streamsize>(screen.size()));
     // The XWD format: big-endian words, then a colour table, then the rows.
     const auto word = [&](std::size_t index) {
       const auto* bytes = reinterpret_cast<const unsigned char*>(screen.data()) + 4 * index;

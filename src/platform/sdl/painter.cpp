@@ -16,9 +16,9 @@ namespace {
 constexpr std::size_t kCachedScreens = 3;
 /// Pixels to a design unit where the pictures have all their detail: 1080 lines.
 constexpr float kFinestPictureScale = 1.5F;
-/// The most that reading ahead makes into textures in one frame, in bytes: about one backdrop of
-/// 1080 lines, a few milliseconds of uploading.
-constexpr std::size_t kAheadBytesPerFrame = std::size_t{8} << 20;
+/// What reading ahead makes into textures in one frame, in bytes: a few figures, or else just one
+/// picture, which may be a backdrop of 1080 lines, a few milliseconds of uploading.
+constexpr std::size_t kAheadBytesPerFrame = std::size_t{2} << 20;
 /// Pictures read ahead at a time, being decoded or waiting to be made textures: enough to keep the
 /// loader's threads busy, few enough to take little memory.
 constexpr std::size_t kMostReadAhead = 6;
