@@ -419,5 +419,19 @@ TEST(PictureLoading, BothVideosOfAFightAreKnownBeforeItsLastSign) {
   }
 }
 
+// Belvin's training has a video for a win alone: the one that is expected stays so, frame after
+// frame, and no other comes with it.
+TEST(PictureLoading, AFightWithOneVideoKeepsThatOneKnownFrameAfterFrame) {
+  Player player;
+  player.Given("next=0 story=none period=present level=normal player=belvin enemy=none combo=3");
+  player.game().Print();
+  for (int frame = 0; frame < 3; ++frame) {
+    player.Wait(Session::kFrameSeconds);
+    const Frame listed = ListFrame(player.stage());
+    ASSERT_EQ(listed.videos_ahead.size(), 1U) << "frame " << frame;
+    EXPECT_THAT(listed.videos_ahead.front(), ::testing::Not(::testing::IsEmpty()));
+  }
+}
+
 }  // namespace
 }  // namespace velmora

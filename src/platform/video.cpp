@@ -36,6 +36,8 @@ void VideoPlayer::Stop(std::string_view name) {
 void VideoPlayer::Expect(std::span<const std::string_view> names) {
   std::vector<Preview> kept;
   for (const std::string_view name : names) {
+    // A preview kept already has been moved out of the old list, and left an empty name there.
+    if (name.empty() || std::ranges::find(kept, name, &Preview::name) != kept.end()) continue;
     const auto composed = std::ranges::find(previews_, name, &Preview::name);
     if (composed != previews_.end()) {
       kept.push_back(std::move(*composed));
