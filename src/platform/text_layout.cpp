@@ -49,11 +49,12 @@ std::vector<std::string> AfterEachSlash(const std::string& word) {
   return pieces;
 }
 
-/// Where each character of UTF-8 `text` starts, and its end.
+/// Where each character of UTF-8 `text` starts, and its end. A stray continuation byte belongs to
+/// the character before it, or is one of its own at the start.
 std::vector<std::size_t> CharacterStarts(std::string_view text) {
   std::vector<std::size_t> starts;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if ((static_cast<unsigned char>(text[at]) & 0xC0U) != 0x80U) starts.push_back(at);
+    if (at == 0 || (static_cast<unsigned char>(text[at]) & 0xC0U) != 0x80U) starts.push_back(at);
   }
   starts.push_back(text.size());
   return starts;
@@ -146,15 +147,14 @@ class CharacterSums : public FontMetrics {
   explicit CharacterSums(FontMetrics& font) : font_(font) {}
   float Width(const std::string& line, FontWeight weight) override {
     Widths& widths = widths_[weight];
+    const std::vector<std::size_t> starts = CharacterStarts(line);
     float sum = 0;
-    for (std::size_t start = 0; start < line.size();) {
-      std::size_t end = start + 1;
-      while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0U) == 0x80U) ++end;
-      const std::string_view character = std::string_view(line).substr(start, end - start);
+    for (std::size_t at = 0; at + 1 < starts.size(); ++at) {
+      const std::string_view character =
+          std::string_view(line).substr(starts[at], starts[at + 1] - starts[at]);
       sum += character.size() == 1
                  ? Known(widths.ascii[static_cast<unsigned char>(character[0])], character, weight)
                  : Known(widths.others[std::string(character)], character, weight);
-      start = end;
     }
     return sum;
   }
