@@ -5,7 +5,6 @@
 #include "app/save_file.h"
 #include "platform/file_storage.h"
 #include "platform/quit_signals.h"
-#include "platform/sdl/fonts.h"
 #include "platform/sdl/main_loop.h"
 #include "platform/system_services.h"
 #include "scene/house_adverts.h"
@@ -44,7 +43,7 @@ int Play(Log& log) {
   const std::filesystem::path folder = UserDataFolder("velmora");
   const Assets assets = Assets::OfThisProgram();
   sdl::Window window("Velmora", "icons/app", assets, log);
-  sdl::Fonts fonts(assets);
+  FontMetrics& fonts = window.font_metrics();
   FileStorage storage(folder);
 
   const FolderLock lock = FolderLock::Take(folder);

@@ -26,6 +26,8 @@ class Window {
   /// The window has lost what it showed.
   void Invalidate() { valid_ = false; }
   void ForgetTextures() { painter_.ForgetTextures(); }
+  /// The faces that the window draws text in, to measure it by.
+  FontMetrics& font_metrics() { return painter_.font_metrics(); }
 
   /// True once the Wayland compositor has gone away. Xlib tells of a lost X server itself.
   bool DisplayLost() const;
